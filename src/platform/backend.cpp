@@ -1,0 +1,55 @@
+#include "platform/backend.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "platform/headless/headless.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "platform/timer.h"
+
+namespace platform {
+namespace {
+std::unique_ptr<Backend> active;
+EventCallback eventCallback = nullptr;
+}  // namespace
+
+Backend& backend() {
+    if (!active) headless::install(0);
+    return *active;
+}
+
+void installBackend(std::unique_ptr<Backend> b) { active = std::move(b); }
+
+void setEventCallbackFn(EventCallback callback) { eventCallback = callback; }
+
+bool deliverEvent(const WindowEvent& event) {
+    return eventCallback ? eventCallback(&event) : false;
+}
+
+uint32_t millis() { return backend().millis(); }
+void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
+
+bool isKeyDown(int k) { return backend().isKeyDown(k); }
+void waitKeyUp(int k) { backend().waitKeyUp(k); }
+int mouseX() { return backend().mouseX(); }
+int mouseY() { return backend().mouseY(); }
+bool leftButtonDown() { return backend().leftButtonDown(); }
+bool rightButtonDown() { return backend().rightButtonDown(); }
+void showSystemCursor() { backend().showSystemCursor(true); }
+void hideSystemCursor() { backend().showSystemCursor(false); }
+
+void messageBox(std::string_view title, std::string_view text) {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
+                 static_cast<int>(text.size()), text.data());
+    backend().messageBox(title, text);
+}
+
+int currentYear() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return parts.tm_year + 1900;
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+// The seam between the kit's operations and a concrete backend (SDL + OpenGL, or headless).
+// Game code never includes this file; the platform's own sources and the backends do.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/types.h"
+
+namespace platform {
+
+struct PcmData {
+    int channels = 2;
+    int rate = 44100;
+    std::vector<int16_t> samples;  // interleaved
+};
+
+enum class BlendMode { Opaque, Blended };
+
+struct DrawCommand {
+    unsigned texture = 0;
+    float sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;  // source, right/bottom exclusive
+    float x = 0, y = 0;                        // destination top-left before rotation and zoom
+    float angle = 0, zoom = 1, alpha = 1;
+    bool flipH = false, flipV = false;
+    BlendMode blend = BlendMode::Blended;
+    bool transformed = false;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Window.
+    virtual bool createWindow(int width, int height, bool windowed, const char* caption) = 0;
+    virtual void closeWindow() = 0;
+    virtual void setFullscreen(bool fullscreen) = 0;
+    virtual void clearScreen(bool clear) = 0;
+    virtual void setClearColor(float r, float g, float b, float a) = 0;
+    virtual void presentFrame(bool pauseWhileInactive) = 0;
+    virtual bool windowClosed() const = 0;
+    virtual bool pumpEvent() = 0;
+
+    // Pictures.
+    virtual unsigned createTexture(const Image& image, const std::string& name) = 0;
+    virtual void destroyTexture(unsigned texture) = 0;
+    virtual void draw(const DrawCommand& command) = 0;
+    virtual void setNearestFiltering(bool nearest) = 0;
+    virtual void setColor(float r, float g, float b, float a) = 0;
+    virtual void fillRect(float x1, float y1, float x2, float y2, float r, float g, float b,
+                          float a) = 0;
+    virtual void drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
+                          float a) = 0;
+    virtual bool readScreen(Image& out) = 0;
+    // A text operation of the font, for the draw log (the glyphs are drawn as pictures as well).
+    virtual void noteText(const char* operation, std::string_view text, int x, int y) = 0;
+
+    // Input.
+    virtual bool isKeyDown(int key) = 0;
+    virtual void waitKeyUp(int key) = 0;
+    virtual int mouseX() = 0;
+    virtual int mouseY() = 0;
+    virtual bool leftButtonDown() = 0;
+    virtual bool rightButtonDown() = 0;
+    virtual void showSystemCursor(bool show) = 0;
+
+    // Time.
+    virtual uint32_t millis() = 0;
+    virtual void sleepMs(uint32_t ms) = 0;
+
+    // Sound: returns a voice handle (0 = none).
+    virtual int playPcm(std::shared_ptr<const PcmData> pcm, int volume, bool loop, bool music) = 0;
+    virtual void stopVoice(int voice) = 0;
+    virtual void setVoiceVolume(int voice, int volume) = 0;
+    virtual void setVolumes(int music, int effects) = 0;
+    virtual void noteSound(const std::string& name) = 0;
+
+    virtual void messageBox(std::string_view title, std::string_view text) = 0;
+};
+
+// The active backend; the headless one until another is installed.
+Backend& backend();
+void installBackend(std::unique_ptr<Backend> backend);
+
+// Event callback registered with GameWindow::setEventCallback (backends deliver through this).
+void setEventCallbackFn(EventCallback callback);
+bool deliverEvent(const WindowEvent& event);
+
+std::shared_ptr<const PcmData> decodeOgg(const std::string& path);
+
+}  // namespace platform

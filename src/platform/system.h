@@ -1,0 +1,9 @@
+#pragma once
+#include <string_view>
+
+namespace platform {
+// A modal notice from the system (stderr and the window system's box when a window backend runs).
+void messageBox(std::string_view title, std::string_view text);
+// The current calendar year from the system clock.
+int currentYear();
+}  // namespace platform
