@@ -1,0 +1,14 @@
+#pragma once
+
+namespace career {
+
+// Moves the career forward by one month: costs, prices, the bank balance, contracts, training,
+// fitness, sponsor offers, the year end, the new month's rows, charisma income, reputation, random
+// events and the tidy-up. Raises its messages through world::process.pendingMessage.
+void advanceMonth();
+
+// Shows a month event's picture (gfx//random0N.jpg in picture slot 13). The shell wires this; by
+// default nothing is shown (tests, tools).
+extern void (*showEventPicture)(int eventNumber);
+
+}  // namespace career
