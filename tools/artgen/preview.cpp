@@ -1,0 +1,202 @@
+#include "preview.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "image_io.h"
+#include "shell/glyphs.h"
+
+namespace artgen {
+namespace {
+
+const shell::GlyphRecord* findGlyph(uint8_t code) {
+    for (const shell::GlyphRecord* g = shell::glyphTable(); g->code != 0; ++g)
+        if (static_cast<uint8_t>(g->code) == code) return g;
+    return nullptr;
+}
+
+// Text from the font sheet as the game draws it: each glyph's cell blended in the tint at the running
+// x with its top at y; characters without a glyph are skipped.
+class SheetFont {
+public:
+    explicit SheetFont(const Canvas& sheet) : sheet_(sheet) {}
+
+    int width(std::string_view text) const {
+        int w = 0;
+        for (char c : text)
+            if (const auto* g = findGlyph(static_cast<uint8_t>(c))) w += g->advance;
+        return text.empty() ? -1 : w;
+    }
+
+    void left(Canvas& dst, std::string_view text, int x, int y, Rgba tint) const {
+        for (char c : text) {
+            const auto* g = findGlyph(static_cast<uint8_t>(c));
+            if (!g) continue;
+            for (int yy = 0; yy < g->height; ++yy)
+                for (int xx = 0; xx < g->advance; ++xx) {
+                    Rgba p = sheet_.at(g->x1 + xx, g->y1 + yy);
+                    dst.blend(x + xx, y + yy, {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a * tint.a});
+                }
+            x += g->advance;
+        }
+    }
+
+    void centred(Canvas& dst, std::string_view text, int x1, int x2, int y, Rgba tint) const {
+        if (text.empty()) return;
+        left(dst, text, x1 + (x2 - width(text) - x1) / 2, y, tint);
+    }
+
+    // Lines cut at the last space or punctuation before the width is reached, each centred.
+    void wrappedCentred(Canvas& dst, std::string_view text, int x1, int x2, int y, int lineGap, Rgba tint) const {
+        if (width(text) <= x2 - x1) {
+            left(dst, text, x1, y, tint);
+            return;
+        }
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t k = pos;
+            int w = 0;
+            while (k < text.size() && text[k] != '\r' && text[k] != '\n' && w < x2 - x1) {
+                if (const auto* g = findGlyph(static_cast<uint8_t>(text[k]))) w += g->advance;
+                ++k;
+            }
+            size_t cut = k;
+            if (k < text.size()) {
+                for (size_t j = k + 1; j-- > pos;) {
+                    const char c = text[j];
+                    if (c == ' ' || c == '!' || c == ',' || c == '.' || c == '\r' || c == '\n') {
+                        if (j - pos >= 2) cut = j;
+                        break;
+                    }
+                }
+            }
+            centred(dst, text.substr(pos, cut - pos), x1, x2, y, tint);
+            pos = cut + 1;
+            y += lineGap + shell::glyphTable()[0].height;
+        }
+    }
+
+private:
+    const Canvas& sheet_;
+};
+
+bool save(const std::filesystem::path& dir, const char* name, const Canvas& c) {
+    return writePng((dir / name).string(), c);
+}
+
+bool fontPreviews(const std::filesystem::path& dir, const Canvas& sheet) {
+    // The sheet, 4x, over dark grey with the cells outlined.
+    const int k = 4;
+    Canvas big(sheet.width() * k, sheet.height() * k, hex(0x202020));
+    big.draw(sheet.scaledNearest(k), 0, 0);
+    for (const shell::GlyphRecord* g = shell::glyphTable(); g->code != 0; ++g) {
+        const Rgba edge = hex(0x4060ff, 0.6f);
+        big.fillRect(g->x1 * k, g->y1 * k, g->advance * k, 1, edge);
+        big.fillRect(g->x1 * k, g->y1 * k, 1, g->height * k, edge);
+        big.fillRect(g->x1 * k, (g->y1 + shell::kGlyphBaseline) * k, g->advance * k, 1, hex(0xff4040, 0.5f));
+    }
+    bool ok = save(dir, "font_sheet_4x.png", big);
+
+    const SheetFont font(sheet);
+    const char* lines[] = {
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+        "abcdefghijklmnopqrstuvwxyz 0123456789",
+        "!?:.,<>$\"'()%/+=- \xFC\xF6\xE4\xDC\xD6\xC4 \xE0\xE8\xEC\xF2\xF9",
+        "The quick brown fox jumps over the lazy dog.",
+        "Varnel Boxing Manager - Rankings: 1. Jack Morales (27-3)",
+        "Purse: $12500  Money: -$350  Win ratio: 87%",
+        ("M\xFCller, J\xFCrgen  K\xE4mpfer  \xD6sterreich  \xC4rger  \xDC" "berblick"),
+        "Citt\xE0 perch\xE8 cos\xEC per\xF2 pi\xF9 - \"Round 12\" 'KO' 3/12 + 5 = 8",
+        "Available game options   Start game in fullscreen",
+    };
+    const int lineStep = 16;
+    const int n = static_cast<int>(std::size(lines));
+    for (int variant = 0; variant < 2; ++variant) {
+        const bool dark = variant == 0;
+        Canvas sample(520, 12 + n * lineStep, dark ? hex(0x101a38) : hex(0xe8e0d0));
+        for (int i = 0; i < n; ++i)
+            font.left(sample, lines[i], 8, 6 + i * lineStep, dark ? hex(0xffffff) : hex(0x201008));
+        ok = save(dir, dark ? "font_text_dark.png" : "font_text_light.png", sample) && ok;
+        ok = save(dir, dark ? "font_text_dark_3x.png" : "font_text_light_3x.png", sample.scaledNearest(3)) && ok;
+    }
+    return ok;
+}
+
+bool cursorPreviews(const std::filesystem::path& dir, const std::map<std::string, Canvas>& pictures) {
+    const auto arrow = pictures.find("gfx/pointer.tga");
+    const auto hand = pictures.find("gfx/Pointer2.tga");
+    const auto shadow = pictures.find("gfx/Pointer_s.tga");
+    if (arrow == pictures.end() || hand == pictures.end() || shadow == pictures.end()) return true;
+    // Each cursor as the main loop draws it: shadow at +2,+2 with alpha 0.5, then the picture; over
+    // dark, light, mid and striped ground.
+    const Rgba grounds[] = {hex(0x0a1028), hex(0xf0f0f0), hex(0x7a2020), hex(0x808080)};
+    Canvas strip(4 * 48, 2 * 48);
+    for (int i = 0; i < 4; ++i) {
+        for (int row = 0; row < 2; ++row) {
+            strip.fillRect(i * 48, row * 48, 48, 48, grounds[i]);
+            if (i == 3)
+                for (int y = 0; y < 48; y += 4) strip.fillRect(i * 48, row * 48 + y, 48, 2, hex(0x303030));
+            strip.draw(shadow->second, i * 48 + 8 + 2, row * 48 + 8 + 2, 0.5f);
+            strip.draw(row == 0 ? arrow->second : hand->second, i * 48 + 8, row * 48 + 8);
+            strip.fillRect(i * 48 + 8, row * 48 + 8, 1, 1, hex(0x00ff00));  // the hot spot
+        }
+    }
+    bool ok = save(dir, "cursors_4x.png", strip.scaledNearest(4));
+    ok = save(dir, "cursors_1x.png", strip) && ok;
+    Canvas raw(3 * 34, 34, hex(0x606060));
+    raw.draw(arrow->second, 1, 1);
+    raw.draw(hand->second, 35, 1);
+    raw.draw(shadow->second, 69, 1);
+    return save(dir, "cursor_pictures_4x.png", raw.scaledNearest(4)) && ok;
+}
+
+bool launcherPreviews(const std::filesystem::path& dir, const std::map<std::string, Canvas>& pictures) {
+    const auto launcher = pictures.find("gfx/launcher.png");
+    const auto sheet = pictures.find("gfx/font.tga");
+    if (launcher == pictures.end() || sheet == pictures.end()) return true;
+    const Canvas& pic = launcher->second;
+    const SheetFont font(sheet->second);
+    const Rgba white = hex(0xffffff);
+    bool ok = save(dir, "launcher_picture.png", pic);
+    // 0: idle with the tick (fullscreen), 1: start button hovered, 2: check box hovered, no tick.
+    Canvas frames(3 * 400 + 2 * 4, 300, hex(0x000000));
+    for (int state = 0; state < 3; ++state) {
+        Canvas f(400, 300, hex(0x000000));
+        f.copy(pic, 0, 0, 400, 300, 0, 0);
+        f.draw(pic.crop(40, 310, 15, 15), 70, 175, 0.7f);
+        font.left(f, "Start game in fullscreen", 105, 177, white);
+        font.wrappedCentred(f,
+                            "You can toggle between windowed and fullscreen playing mode inside the game pressing "
+                            "the F11 key. ",
+                            40, 360, 210, 4, white);
+        font.centred(f, "Available game options", 0, 400, 144, white);
+        if (state == 1) f.copy(pic, 69, 304, 100, 30, 149, 267);
+        if (state == 2) f.copy(pic, 40, 310, 15, 15, 70, 175);
+        if (state != 2) f.draw(pic.crop(5, 305, 21, 23), 68, 167);
+        frames.copy(f, 0, 0, 400, 300, state * 404, 0);
+    }
+    ok = save(dir, "launcher_frames.png", frames) && ok;
+    return save(dir, "launcher_frames_2x.png", frames.crop(0, 0, 808, 300).scaledNearest(2)) && ok;
+}
+
+}  // namespace
+
+bool writePreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures, const Context&) {
+    const std::filesystem::path dir = directory;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "artgen: cannot create %s\n", directory.c_str());
+        return false;
+    }
+    bool ok = true;
+    if (const auto sheet = pictures.find("gfx/font.tga"); sheet != pictures.end())
+        ok = fontPreviews(dir, sheet->second) && ok;
+    ok = cursorPreviews(dir, pictures) && ok;
+    ok = launcherPreviews(dir, pictures) && ok;
+    return ok;
+}
+
+}  // namespace artgen

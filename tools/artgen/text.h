@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "canvas.h"
+
+// FreeType text for the art generator: outlines of whole lines (filled like any other path, so
+// titles can take gradients, outlines and shadows) and hinted glyph bitmaps for the bitmap font.
+namespace artgen {
+
+// Unicode code points of a UTF-8 text (invalid bytes become U+FFFD).
+std::vector<uint32_t> decodeUtf8(std::string_view text);
+// Unicode code point of a Windows-1252 character code.
+uint32_t cp1252ToUnicode(uint8_t code);
+
+enum class Hinting {
+    None,       // exact outlines: large display text
+    Vertical,   // the font's own hinting, horizontal lines snapped to the pixel grid
+    Full,       // FreeType's auto-hinter in both directions: crisp stems at small sizes
+};
+
+struct GlyphBitmap {
+    int left = 0;   // ink's left edge relative to the pen
+    int top = 0;    // rows of ink above the baseline
+    int width = 0;
+    int rows = 0;
+    int advance = 0;  // rounded, hinted advance in pixels
+    std::vector<uint8_t> coverage;  // width × rows, 0..255
+    uint8_t at(int x, int y) const { return coverage[static_cast<size_t>(y) * width + x]; }
+};
+
+class FontFace {
+public:
+    explicit FontFace(const std::string& path);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    bool ok() const { return face_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+    // The outline of a line of text with the pen starting at (x, baseline); size in pixels per em.
+    // tracking is added after every character.
+    Path textPath(std::string_view utf8, float x, float baseline, float size, float tracking = 0) const;
+    float textWidth(std::string_view utf8, float size, float tracking = 0) const;
+    // Height of the capitals above the baseline at this size.
+    float capHeight(float size) const;
+
+    // One glyph rendered in grey levels at sizeX by sizeY pixels per em. After hinting, the outline's
+    // heights can be remapped as y' = y * yScale + yShift (pixels above the baseline).
+    bool renderGlyph(uint32_t codepoint, float sizeX, float sizeY, Hinting hinting, GlyphBitmap& out,
+                     float yScale = 1.0f, float yShift = 0.0f) const;
+
+private:
+    std::string path_;
+    void* library_ = nullptr;  // FT_Library
+    void* face_ = nullptr;     // FT_Face
+};
+
+// Display text: a fill, an optional outline drawn under the fill (so outlineWidth / 2 shows around
+// the letters) and an optional soft drop shadow.
+struct TextStyle {
+    Paint fill = solid(hex(0xffffff));
+    Rgba outline{};
+    float outlineWidth = 0;
+    Rgba shadow{};
+    Vec2 shadowOffset{1, 1};
+    float shadowBlur = 0;
+    float tracking = 0;
+};
+void drawStyledText(Canvas& canvas, const FontFace& font, std::string_view utf8, float x, float baseline, float size,
+                    const TextStyle& style);
+void drawStyledTextCentred(Canvas& canvas, const FontFace& font, std::string_view utf8, float centreX,
+                           float baseline, float size, const TextStyle& style);
+
+// Convenience for pictures: fills the text's outline with a paint.
+void drawText(Canvas& canvas, const FontFace& font, std::string_view utf8, float x, float baseline, float size,
+              const Paint& paint, float tracking = 0);
+void drawTextCentred(Canvas& canvas, const FontFace& font, std::string_view utf8, float centreX, float baseline,
+                     float size, const Paint& paint, float tracking = 0);
+
+}  // namespace artgen
