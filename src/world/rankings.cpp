@@ -21,8 +21,9 @@ void rankCategory(int category) {
     for (const Boxer& b : boxers)
         if (b.category == category) list.push_back({b.selfIndex, b.value, b.wins});
 
-    // The exchange sort exactly as the rankings have always been made: both loops run over the whole
-    // list from the start, and ties on value and wins end where this loop leaves them.
+    // An exchange sort whose two loops both run over the whole list from the start. Ties on value
+    // and wins end where this loop leaves them (not in index order), and the same world must always
+    // get the same ranks, so the loop stays exactly like this.
     const size_t n = list.size();
     for (size_t j = 0; j < n; ++j) {
         for (size_t k = 0; k < n; ++k) {

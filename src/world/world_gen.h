@@ -5,8 +5,22 @@ namespace world {
 
 // Builds a new world from the shared generator: manager defaults, calendar year, empty fights, the
 // reference tables from the data folder, 2,500 boxers with an invented history, rankings and prices.
-// Returns false, with a message naming the data file in *error, when the data files cannot give a
-// world (a draw that could never end); the career is then not usable.
+// Every career value first returns to its program-start value (`month` is kept).
+// Returns false, with a message in *error, when the world could not be played: the data files would
+// make a draw endless (the message names the file), or the world holds too few boxers for the career
+// start's draw. The career is then not usable; the game shows the message with platform::messageBox
+// (title kWorldErrorTitle) and ends.
 bool generateWorld(std::string* error = nullptr);
+
+constexpr const char* kWorldErrorTitle = "Cannot build a new world";
+
+// The boxers the career start may draw for the first stable: free, of categories 15..17, ranked
+// 91..100, among boxers 0..2449. It needs up to kCareerStartNeeds of them.
+int careerStartCandidates();
+constexpr int kCareerStartNeeds = 4;
+
+// Gives boxer b its first-name and surname indices from its nation's name group (the surname 0 for
+// the nation shown by first name alone). The reference tables must have passed endlessDrawError.
+void pickNames(int boxerIndex);
 
 }  // namespace world

@@ -1,0 +1,369 @@
+// varnel-tool world --seed N [--month M] [--year Y]: generates the world the game makes after seeding
+// the generator with N and prints every career value as JSON.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "app/tool/commands.h"
+#include "platform/paths.h"
+#include "world/random.h"
+#include "world/records.h"
+#include "world/world_gen.h"
+
+namespace {
+
+// Windows-1252 bytes as UTF-8 (the names come from the data files in that encoding).
+void appendUtf8(std::string& out, unsigned char c) {
+    static const uint16_t k80to9F[32] = {
+        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    unsigned code = c >= 0x80 && c < 0xA0 ? k80to9F[c - 0x80] : c;
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// A small streaming JSON writer. Members of objects and containers inside arrays start a new line
+// down to kBrokenDepth; deeper values and arrays of numbers stay on one line.
+class Json {
+public:
+    void beginObject(std::string_view key = {}) { open(key, '{'); }
+    void endObject() { close('}'); }
+    void beginArray(std::string_view key = {}) { open(key, '['); }
+    void endArray() { close(']'); }
+
+    void number(std::string_view key, long long v) {
+        item(key, false);
+        out_ += std::to_string(v);
+    }
+    void real(std::string_view key, float v) {
+        item(key, false);
+        if (!std::isfinite(v)) {
+            out_ += "null";
+            return;
+        }
+        char buffer[32];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, v);  // shortest exact form
+        out_.append(buffer, result.ptr);
+    }
+    void text(std::string_view key, std::string_view v) {
+        item(key, false);
+        quote(v);
+    }
+    template <class Container>
+    void numbers(std::string_view key, const Container& values) {
+        beginArray(key);
+        for (const auto& v : values) {
+            if constexpr (std::is_floating_point_v<std::decay_t<decltype(v)>>) real({}, static_cast<float>(v));
+            else number({}, static_cast<long long>(v));
+        }
+        endArray();
+    }
+
+    const std::string& result() const { return out_; }
+
+private:
+    struct Level {
+        bool object;
+        bool first = true;
+        bool broken = false;  // some member started a new line: the closing bracket does too
+    };
+
+    void item(std::string_view key, bool container) {
+        if (!levels_.empty()) {
+            Level& level = levels_.back();
+            if (!level.first) out_ += ',';
+            level.first = false;
+            if (levels_.size() <= kBrokenDepth && (level.object || container)) {
+                level.broken = true;
+                newline();
+            }
+        }
+        if (!key.empty()) {
+            quote(key);
+            out_ += ':';
+        }
+    }
+    void open(std::string_view key, char bracket) {
+        item(key, true);
+        out_ += bracket;
+        levels_.push_back({bracket == '{'});
+    }
+    void close(char bracket) {
+        const bool broken = levels_.back().broken;
+        levels_.pop_back();
+        if (broken) newline();
+        out_ += bracket;
+    }
+    void newline() {
+        out_ += '\n';
+        out_.append(levels_.size() * 2, ' ');
+    }
+    void quote(std::string_view v) {
+        out_ += '"';
+        for (char ch : v) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += ch;
+            } else if (c < 0x20) {
+                static const char kHex[] = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += kHex[c >> 4];
+                out_ += kHex[c & 15];
+            } else {
+                appendUtf8(out_, c);
+            }
+        }
+        out_ += '"';
+    }
+
+    static constexpr size_t kBrokenDepth = 2;
+    std::string out_;
+    std::vector<Level> levels_;
+};
+
+void writeBoxer(Json& j, int index) {
+    const world::Boxer& b = world::career.boxers[index];
+    j.beginObject();
+    j.number("index", index);
+    j.text("name", world::displayName(index));
+    j.number("selfIndex", b.selfIndex);
+    j.number("firstName", b.firstName);
+    j.number("surname", b.surname);
+    j.number("age", b.age);
+    j.number("height", b.height);
+    j.number("weight", b.weight);
+    j.number("owner", b.owner);
+    j.number("nation", b.nation);
+    j.number("descriptor", b.descriptor);
+    j.number("wins", b.wins);
+    j.number("draws", b.draws);
+    j.number("losses", b.losses);
+    j.number("koWins", b.koWins);
+    j.number("portrait", b.portrait);
+    j.number("stance", b.stance);
+    j.numbers("skill", b.skill);
+    j.numbers("potential", b.potential);
+    j.number("category", b.category);
+    j.number("rank", b.rank);
+    j.number("value", b.value);
+    j.number("contractMonths", b.contractMonths);
+    j.number("purseShare", b.purseShare);
+    j.number("fitness", b.fitness);
+    j.number("morale", b.morale);
+    j.number("retiring", b.retiring);
+    j.endObject();
+}
+
+void writeFight(Json& j, int index) {
+    const world::Fight& f = world::career.fights[index];
+    j.beginObject();
+    j.number("index", index);
+    j.number("boxerA", f.boxerA);
+    j.number("boxerB", f.boxerB);
+    j.number("fightMonth", f.fightMonth);
+    j.number("fightYear", f.fightYear);
+    j.number("winner", f.winner);
+    j.number("koRound", f.koRound);
+    j.number("tkoRound", f.tkoRound);
+    j.number("unanimous", f.unanimous);
+    j.number("pointsA", f.pointsA);
+    j.number("pointsB", f.pointsB);
+    j.number("purse", f.purse);
+    j.number("rounds", f.rounds);
+    j.endObject();
+}
+
+void writeManager(Json& j) {
+    const world::CareerState& c = world::career;
+    const world::Manager& m = c.manager;
+    j.beginObject("manager");
+    j.text("managerName", world::fieldText(c.managerName));
+    j.number("age", m.age);
+    j.number("reputation", m.reputation);
+    j.numbers("stable", m.stable);
+    j.number("nation", m.nation);
+    j.number("skillTraining", m.skillTraining);
+    j.number("skillInsight", m.skillInsight);
+    j.number("skillPersuasion", m.skillPersuasion);
+    j.number("skillDealing", m.skillDealing);
+    j.number("skillE", m.skillE);
+    j.number("careerWins", m.careerWins);
+    j.number("careerDraws", m.careerDraws);
+    j.number("careerLosses", m.careerLosses);
+    j.number("titlesWon", m.titlesWon);
+    j.number("titlesLost", m.titlesLost);
+    j.number("skillPointsLeft", c.skillPointsLeft);
+    j.number("stableCount", c.stableCount);
+    j.number("money", c.money);
+    j.number("careerEarnings", c.careerEarnings);
+    j.numbers("recentResults", c.recentResults);
+    j.endObject();
+}
+
+void writeStableSlots(Json& j) {
+    const world::CareerState& c = world::career;
+    j.beginObject("stableSlots");
+    j.beginArray("trainingPlan");
+    for (const auto& row : c.trainingPlan) j.numbers({}, row);
+    j.endArray();
+    j.numbers("trainingPointsLeft", c.trainingPointsLeft);
+    j.numbers("sponsorAmount", c.sponsorAmount);
+    j.numbers("sponsorKind", c.sponsorKind);
+    j.numbers("sponsorMonths", c.sponsorMonths);
+    j.numbers("sponsorActive", c.sponsorActive);
+    j.numbers("fightBooked", c.fightBooked);
+    j.numbers("motivateUsed", c.motivateUsed);
+    j.endObject();
+}
+
+void writeFinances(Json& j) {
+    const world::CareerState& c = world::career;
+    j.beginObject("finances");
+    j.beginArray("monthIncome");
+    for (const auto& row : c.monthIncome) j.numbers({}, row);
+    j.endArray();
+    j.beginArray("monthExpense");
+    for (const auto& row : c.monthExpense) j.numbers({}, row);
+    j.endArray();
+    j.numbers("equipmentPrices", c.equipmentPrices);
+    j.numbers("servicePrices", c.servicePrices);
+    j.number("equipmentLevel", c.equipmentLevel);
+    j.number("serviceLevel", c.serviceLevel);
+    j.endObject();
+}
+
+void writeMarket(Json& j) {
+    const world::CareerState& c = world::career;
+    j.beginObject("market");
+    j.numbers("marketMinSkill", c.marketMinSkill);
+    j.number("marketUnrankedOnly", c.marketUnrankedOnly);
+    j.number("marketInterestedOnly", c.marketInterestedOnly);
+    j.number("marketLast", c.marketLast);
+    // Only the entries of the last search result (0..marketLast) mean anything.
+    j.beginArray("marketList");
+    for (int i = 0; i <= c.marketLast && i < world::kBoxerCount; ++i) j.number({}, c.marketList[i]);
+    j.endArray();
+    j.endObject();
+}
+
+void writeScreenState(Json& j) {
+    const world::CareerState& c = world::career;
+    j.beginObject("screen");
+    j.number("selectedBoxer", c.selectedBoxer);
+    j.number("profileTab", c.profileTab);
+    j.number("selectedSlot", c.selectedSlot);
+    j.number("equipmentShown", c.equipmentShown);
+    j.number("serviceShown", c.serviceShown);
+    j.number("rankingsCategory", c.rankingsCategory);
+    j.numbers("rankingsList", c.rankingsList);
+    j.number("challengeTarget", c.challengeTarget);
+    j.number("bookedFight", c.bookedFight);
+    j.number("hireCandidate", c.hireCandidate);
+    j.number("managerPanelOpen", c.managerPanelOpen);
+    j.endObject();
+    j.beginObject("session");
+    j.number("messageBoxer", c.messageBoxer);
+    j.number("eventValue", c.eventValue);
+    j.number("ageWarningShown", c.ageWarningShown);
+    j.number("contractWarned", c.contractWarned);
+    j.number("currentFight", c.currentFight);
+    j.numbers("calendarFights", c.calendarFights);
+    j.number("marketPage", c.marketPage);
+    j.endObject();
+}
+
+void writeWorld(Json& j, uint32_t seed) {
+    const world::CareerState& c = world::career;
+    j.beginObject();
+    j.number("seed", static_cast<long long>(seed));
+    j.number("randomState", static_cast<long long>(world::randomState()));
+    j.number("month", c.month);
+    j.number("year", c.year);
+    writeManager(j);
+    writeStableSlots(j);
+    writeFinances(j);
+    writeMarket(j);
+    writeScreenState(j);
+    // Free records (boxerA -1) are counted, the others listed.
+    int freeFights = 0;
+    for (const world::Fight& f : c.fights) freeFights += f.boxerA == -1;
+    j.number("freeFights", freeFights);
+    j.beginArray("fights");
+    for (int i = 0; i < world::kFightCount; ++i)
+        if (c.fights[i].boxerA != -1) writeFight(j, i);
+    j.endArray();
+    j.beginArray("boxers");
+    for (int i = 0; i < world::kBoxerCount; ++i) writeBoxer(j, i);
+    j.endArray();
+    j.endObject();
+}
+
+bool parseNumber(const char* text, long long low, long long high, long long& out) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end && out >= low && out <= high;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: varnel-tool world --seed N [--month M] [--year Y]\n"
+                 "  N: generator seed (0..4294967295); M: calendar month index, 0 = January (default 4);\n"
+                 "  Y: calendar year (default: this year)\n");
+    return 2;
+}
+
+int runWorld(int argc, char** argv) {
+    long long seed = -1;
+    long long month = world::career.month;
+    long long year = -1;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (i + 1 >= argc) return usage();
+        const char* value = argv[++i];
+        bool ok = false;
+        if (option == "--seed") ok = parseNumber(value, 0, 4294967295LL, seed);
+        else if (option == "--month") ok = parseNumber(value, 0, 11, month);
+        else if (option == "--year") ok = parseNumber(value, 0, 32767, year);
+        if (!ok) return usage();
+    }
+    if (seed < 0) return usage();
+
+    platform::setAppBase(platform::executableFolder());
+    world::career.month = static_cast<int32_t>(month);
+    world::seedRandom(static_cast<uint32_t>(seed));
+    std::string error;
+    if (!world::generateWorld(&error)) {
+        std::fprintf(stderr, "varnel-tool world: ");
+        std::fwrite(error.data(), 1, error.size(), stderr);
+        std::fputc('\n', stderr);
+        return 1;
+    }
+    // The year is only stored by generation, never used by it.
+    if (year >= 0) world::career.year = static_cast<int32_t>(year);
+
+    Json j;
+    writeWorld(j, static_cast<uint32_t>(seed));
+    std::fwrite(j.result().data(), 1, j.result().size(), stdout);
+    std::fputc('\n', stdout);
+    return 0;
+}
+
+const tool::Registration registration({"world", "generate a world from a seed and print it as JSON",
+                                       runWorld});
+
+}  // namespace
