@@ -20,6 +20,7 @@ Backend& backend() {
 }
 
 void installBackend(std::unique_ptr<Backend> b) { active = std::move(b); }
+std::unique_ptr<Backend> takeBackend() { return std::move(active); }
 
 void setEventCallbackFn(EventCallback callback) { eventCallback = callback; }
 

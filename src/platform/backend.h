@@ -81,6 +81,8 @@ public:
 // The active backend; the headless one until another is installed.
 Backend& backend();
 void installBackend(std::unique_ptr<Backend> backend);
+// Hands the active backend to the caller, e.g. a backend that wraps it; install another one next.
+std::unique_ptr<Backend> takeBackend();
 
 // Event callback registered with GameWindow::setEventCallback (backends deliver through this).
 void setEventCallbackFn(EventCallback callback);

@@ -1,0 +1,53 @@
+#pragma once
+// A play script: one command per line (docs/scripting.md). Parsing expands the compound commands
+// (click, rclick, key, type) into the plain steps they stand for.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace play {
+
+enum class Op {
+    Frames,    // a: number of steps to let pass
+    Move,      // a, b: mouse position
+    Press, Release, RPress, RRelease,
+    Hold, Let,  // a: key number
+    Char,       // a: character code, delivered as a typed character
+    Shot,       // text: file
+    Quit,       // the window reports quit
+    Expect,
+};
+
+enum class Expect {
+    Screen, Previous, Hovered, TutorialStep,  // a: value
+    Tutorial, MenuToggled, Fullscreen, Window, Ended,  // a: 1 on/open/yes, 0 off/closed/no
+    Drawn, NotDrawn,                          // text
+    Sound, NoSound,                           // text: the end of a sound's file name
+    FileSize, FileByte, FileMissing,          // text: file; a: size or offset; b: byte value
+};
+
+struct Command {
+    Op op = Op::Frames;
+    Expect expect = Expect::Screen;
+    int line = 0;
+    int a = 0, b = 0;
+    std::string text;
+};
+
+struct Script {
+    std::string path;
+    uint32_t clock = 0;                          // the fake clock's value at start-up
+    std::vector<std::pair<int, int>> prefsBytes;  // offset, value: a prefs file written before start
+    bool writePrefs = false;
+    std::vector<Command> commands;
+};
+
+// False with a message naming the line on any error.
+bool parseScript(const std::string& text, Script& out, std::string& error);
+bool loadScript(const std::string& path, Script& out, std::string& error);
+
+// The command as a script line (for traces and failure messages).
+std::string describe(const Command& c);
+
+}  // namespace play

@@ -1,0 +1,38 @@
+// The one file that knows every screen: the shell dispatches through this table by screenState.
+// Screens that are not built yet have empty entries (they draw and handle nothing).
+#include "app/screen_table.h"
+
+#include "shell/launcher.h"
+#include "shell/screen_frame.h"
+
+namespace app {
+namespace {
+
+constexpr shell::ScreenEntry kEmpty{};
+
+constexpr shell::ScreenTable kScreens = {
+    kEmpty,                  // 0: never a screen
+    kEmpty,                  // 1 main menu
+    kEmpty,                  // 2 create manager
+    kEmpty,                  // 3 boxers
+    shell::kLauncherScreen,  // 4 launcher
+    kEmpty,                  // 5 finances
+    kEmpty,                  // 6 rankings
+    kEmpty,                  // 7 boxer market
+    kEmpty,                  // 8 pre-fight
+    kEmpty,                  // 9 fight
+    kEmpty,                  // 10 fight result
+    kEmpty,                  // 11 calendar
+    kEmpty,                  // 12 game menu
+};
+
+}  // namespace
+
+void registerGame() {
+    shell::registerScreens(kScreens);
+    // The message box, the news box, the manager panel and the tutorial plug in here.
+    shell::registerOverlays(shell::OverlayHooks{});
+    // The fight plays its sounds through shell::soundSample once its hook exists.
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "shell/prefs.h"
+
+#include <algorithm>
+
+#include "platform/bytes.h"
+#include "platform/image.h"
+#include "platform/paths.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* kPrefsFile = "prefs";
+
+template <class Io>
+void describe(Io& io, Preferences& p) {
+    io.bytes(p.reserved0.data(), p.reserved0.size());
+    io.u8(p.windowed);
+    io.bytes(p.reserved6.data(), p.reserved6.size());
+    io.i16(p.language);
+    io.bytes(p.reserved10.data(), p.reserved10.size());
+    io.u8(p.firstRunDone);
+    io.u8(p.reserved61);
+}
+
+}  // namespace
+
+Preferences decodePrefs(std::span<const uint8_t> bytes) {
+    // The file is one raw block: a short one fills what it covers over an all-zero record.
+    std::vector<uint8_t> block(kPrefsSize, 0);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), kPrefsSize), block.begin());
+    Preferences p;
+    platform::ByteReader reader(block);
+    describe(reader, p);
+    return p;
+}
+
+std::vector<uint8_t> encodePrefs(const Preferences& p) {
+    Preferences copy = p;
+    platform::ByteWriter writer;
+    describe(writer, copy);
+    return writer.data;
+}
+
+void readPrefs() {
+    std::vector<uint8_t> bytes;
+    if (!platform::readFile(platform::appPath(kPrefsFile), bytes)) bytes.clear();
+    prefs = decodePrefs(bytes);
+}
+
+bool writePrefs() { return platform::writeFile(platform::appPath(kPrefsFile), encodePrefs(prefs)); }
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+#pragma once
+// The 62-byte preferences file "prefs": read at start-up, written once when the launcher closes.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace shell {
+
+struct Preferences {
+    std::array<uint8_t, 5> reserved0{};
+    uint8_t windowed = 0;  // 1: a window; 0: fullscreen
+    std::array<uint8_t, 2> reserved6{};
+    int16_t language = 0;  // 0 English, 1 German, 2 French, 3 Spanish
+    std::array<uint8_t, 50> reserved10{};
+    uint8_t firstRunDone = 0;  // 0 until the launcher has been closed once
+    uint8_t reserved61 = 0;
+};
+constexpr size_t kPrefsSize = 62;
+
+inline Preferences prefs;
+
+// The record as stored; a short image fills the fields it covers, the rest are zero.
+Preferences decodePrefs(std::span<const uint8_t> bytes);
+std::vector<uint8_t> encodePrefs(const Preferences& p);
+
+// A missing or unreadable file gives all zero: fullscreen, English, first run.
+void readPrefs();
+// False when the file cannot be written (nothing is reported).
+bool writePrefs();
+
+}  // namespace shell

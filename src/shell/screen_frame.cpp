@@ -1,0 +1,131 @@
+#include "shell/screen_frame.h"
+
+#include "platform/graphic.h"
+#include "platform/input.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "shell/buttons.h"
+#include "shell/resources.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+#include "world/records.h"
+#include "world/world_gen.h"
+
+namespace shell {
+namespace {
+
+ScreenTable table{};
+OverlayHooks overlays{};
+uint32_t setUps = 0;
+platform::GameWindow* current = nullptr;
+
+const ScreenEntry kNone{};
+
+void call(void (*fn)()) {
+    if (fn) fn();
+}
+
+}  // namespace
+
+void registerScreens(const ScreenTable& screens) { table = screens; }
+
+void registerOverlays(const OverlayHooks& hooks) { overlays = hooks; }
+
+const ScreenEntry& screenEntry(int screen) {
+    return screen >= 1 && screen <= kScreenCount ? table[static_cast<size_t>(screen)] : kNone;
+}
+
+bool setUpScreen() {
+    buttons.hoveredButton = 0;
+    buttons.previousHovered = -1;
+    // Pictures stay cached across the career screens; the main menu and the create-manager screen
+    // start from empty slots.
+    if (state.screenState == kMainMenu || state.screenState == kCreateManager) freeAllPictures();
+    hideAllButtons();
+    platform::setNearestFiltering();
+    ++setUps;
+    call(screenEntry(state.screenState).setUp);
+    return true;
+}
+
+void goToScreen(int screen) {
+    state.screenState = static_cast<int16_t>(screen);
+    setUpScreen();
+}
+
+uint32_t setUpCount() { return setUps; }
+
+void drawScreen() {
+    call(screenEntry(state.screenState).draw);
+    if (settings.debugNumbers) {
+        font().numberCentered(platform::mouseX(), 0, 100, 3);
+        font().numberCentered(platform::mouseY(), 100, 130, 3);
+        font().numberCentered(buttons.hoveredButton, 150, 200, 3);
+    }
+    // The month's news box hides every other overlay.
+    if (world::process.pendingEvent > 0) {
+        call(overlays.drawEventBox);
+        return;
+    }
+    if (world::process.pendingMessage > 0) call(overlays.drawMessageBox);
+    if (world::career.managerPanelOpen) call(overlays.drawManagerPanel);
+    if (state.tutorialOn) call(overlays.drawTutorial);
+}
+
+void handleInput() {
+    auto& process = world::process;
+    // An open overlay takes the click; leftWasDown here is what the draw step read.
+    if (buttons.leftWasDown && process.pendingEvent > 0) {
+        waitMouseRelease();
+        process.pendingEvent = 0;
+        return;
+    }
+    if (buttons.leftWasDown && process.pendingMessage > 0) {
+        process.pendingMessage = 0;
+        waitMouseRelease();
+        if (process.returnToMainMenu) {
+            world::generateWorld();
+            goToScreen(kMainMenu);
+            process.returnToMainMenu = false;
+        }
+        return;
+    }
+    if (buttons.leftWasDown && world::career.managerPanelOpen) {
+        world::career.managerPanelOpen = 0;
+        waitMouseRelease();
+        return;
+    }
+
+    // The tutorial's last step ends with the next click, which is then handled as usual.
+    if (state.tutorialOn && state.tutorialStep == 8 && buttons.leftWasDown) {
+        state.tutorialOn = false;
+        state.tutorialStep = 0;
+    }
+    detectHover();
+    if (platform::isKeyDown(platform::key::F12))
+        platform::saveScreenshot(platform::appPath("screenshot.tga"));
+    if (settings.layoutMode) {
+        handleLayoutMode();
+        return;
+    }
+    if (handleNavigationBar()) return;
+    const uint32_t before = setUps;
+    call(screenEntry(state.screenState).input);
+    if (setUps != before) return;  // the screen changed and the step ends there
+
+    const int s = state.screenState;
+    if ((s == kBoxers || s == kFinances || s == kRankings || s == kMarket) && buttons.leftWasDown &&
+        mouseIn(kManagerLineX1, kManagerLineY1, kManagerLineX2, kManagerLineY2)) {
+        waitMouseRelease();
+        world::career.managerPanelOpen = world::career.managerPanelOpen ? 0 : 1;
+    }
+}
+
+platform::GameWindow& window() {
+    static platform::GameWindow idle;  // before any window exists (tests)
+    return current ? *current : idle;
+}
+
+void setWindow(platform::GameWindow* w) { current = w; }
+
+}  // namespace shell

@@ -1,0 +1,54 @@
+#pragma once
+// The screen contract: every screen is a set-up run once when it is entered, and a draw and an input
+// step run every frame. The app fills one table indexed by screenState; overlays drawn by other
+// subsystems plug in through OverlayHooks. Nothing here knows the screens themselves.
+#include <array>
+#include <cstdint>
+
+namespace platform {
+class GameWindow;
+}
+
+namespace shell {
+
+struct ScreenEntry {
+    void (*setUp)() = nullptr;
+    void (*draw)() = nullptr;
+    void (*input)() = nullptr;
+};
+
+// Entries 1..12 are the screens; entry 0 is never used.
+using ScreenTable = std::array<ScreenEntry, 13>;
+
+// Drawn over the screen by drawScreen: the event news box alone, or the message popup, the manager
+// panel and the tutorial panel in that order. A missing hook draws nothing.
+struct OverlayHooks {
+    void (*drawEventBox)() = nullptr;
+    void (*drawMessageBox)() = nullptr;
+    void (*drawManagerPanel)() = nullptr;
+    void (*drawTutorial)() = nullptr;
+};
+
+void registerScreens(const ScreenTable& table);
+void registerOverlays(const OverlayHooks& hooks);
+const ScreenEntry& screenEntry(int screen);
+
+// Builds the screen named by screenState (again, when it is the same one).
+bool setUpScreen();
+// screenState = screen, then setUpScreen.
+void goToScreen(int screen);
+// How many set-ups have run: lets the input step see that a handler changed the screen.
+uint32_t setUpCount();
+
+// The per-frame dispatch.
+void drawScreen();
+void handleInput();
+
+// The window the frame runs in (the launcher's, then the game's).
+platform::GameWindow& window();
+void setWindow(platform::GameWindow* window);
+
+// The rectangle of the manager line on the status bar: a click there opens or closes the panel.
+constexpr int kManagerLineX1 = 490, kManagerLineY1 = 64, kManagerLineX2 = 760, kManagerLineY2 = 85;
+
+}  // namespace shell

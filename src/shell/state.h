@@ -1,0 +1,46 @@
+#pragma once
+// The shell's program-wide state: which screen is up, where the game menu returns to, and the
+// switches of the frame loop. The career's own flags (pendingMessage, pendingEvent,
+// returnToMainMenu, managerPanelOpen) live in world::process and world::career.
+#include <cstdint>
+
+namespace shell {
+
+// Screen states.
+enum Screen : int16_t {
+    kMainMenu = 1,
+    kCreateManager = 2,
+    kBoxers = 3,
+    kLauncher = 4,
+    kFinances = 5,
+    kRankings = 6,
+    kMarket = 7,
+    kPreFight = 8,
+    kFight = 9,
+    kFightResult = 10,
+    kCalendar = 11,
+    kGameMenu = 12,
+};
+constexpr int kScreenCount = 12;
+
+struct ShellState {
+    int16_t screenState = kLauncher;
+    int16_t previousScreen = kLauncher;  // where the game menu goes back to
+    bool menuToggled = false;  // the game menu was opened by Escape or navigation button 6
+    bool quitRequested = true;  // cleared by the launcher's start button and the game window
+    bool launcherDone = false;
+    bool gameInProgress = true;  // a career is running (saving needs it)
+    bool tutorialOn = false;
+    int16_t tutorialStep = 0;  // 0..8
+    uint32_t repeatClock = 0;  // time stamp of the screens' click auto-repeat
+};
+
+inline ShellState state;
+
+// Restores the program-start values (the runs of a test process start from them too).
+void resetShellState();
+
+// The career screens that carry the navigation bar and open the game menu with Escape.
+bool isCareerScreen(int screen);
+
+}  // namespace shell

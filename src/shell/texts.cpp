@@ -1,0 +1,51 @@
+#include "shell/texts.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/ini.h"
+#include "platform/paths.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* kLanguageKeys[] = {"Eng", "Ger", "Fre", "Spa"};
+
+template <size_t Entries, size_t Size>
+void copyList(char (&list)[Entries][Size], int firstText) {
+    for (size_t i = 0; i < Entries; ++i) {
+        const char* source = texts.text[static_cast<size_t>(firstText) + i];
+        const size_t n = strnlen(source, Size - 1);
+        std::memset(list[i], 0, Size);
+        std::memcpy(list[i], source, n);
+    }
+}
+
+}  // namespace
+
+void loadTexts(int language) {
+    texts = TextTable{};
+    platform::IniFile file;
+    file.load(platform::appPath("data\\languages.ini"));
+    const char* key = language >= 0 && language < 4 ? kLanguageKeys[language] : nullptr;
+    if (key && file.loaded()) {
+        // The kit's lookup: "[N]" found by a plain search, then the first "Key=" after it, which may
+        // lie in a later section; the value runs to the next carriage return.
+        for (int n = 0; n < kTextCount; ++n) {
+            const std::string value = file.getString(n, key, kTextSize);
+            std::memcpy(texts.text[n], value.data(), value.size());
+        }
+    }
+    file.clear();
+    copyList(texts.monthAbbrev, 505);
+    copyList(texts.shortList1, 517);
+    copyList(texts.shortList2, 523);
+    copyList(texts.shortList3, 528);
+    copyList(texts.shortList4, 532);
+    copyList(texts.shortList5, 536);
+    copyList(texts.shortList6, 546);
+}
+
+const char* text(int n) { return n >= 0 && n < kTextCount ? texts.text[n] : ""; }
+
+}  // namespace shell

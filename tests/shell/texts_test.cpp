@@ -1,0 +1,87 @@
+// The localized text table and the lists cut from it.
+#include <string>
+
+#include "shell/shell_fixture.h"
+#include "shell/texts.h"
+
+namespace shell_test {
+namespace {
+
+using namespace shell;
+
+class TextsTest : public ShellTest {
+protected:
+    void file(const std::string& text) { folder.write("data/languages.ini", text); }
+};
+
+TEST_F(TextsTest, ASectionHeaderMatchesOnlyWithItsBrackets) {
+    file("[15]\r\nEng=fifteen\r\n[50]\r\nEng=fifty\r\n[5]\r\nEng=five\r\n[1]\r\nEng=one\r\n");
+    loadTexts(kEnglish);
+    EXPECT_STREQ(text(5), "five");
+    EXPECT_STREQ(text(15), "fifteen");
+    EXPECT_STREQ(text(50), "fifty");
+    EXPECT_STREQ(text(1), "one");
+    EXPECT_STREQ(text(2), "");
+}
+
+TEST_F(TextsTest, AKeyMissingFromItsSectionIsTakenFromALaterOne) {
+    file("[7]\r\nEng=seven\r\nGer=sieben\r\n[8]\r\nEng=eight\r\nSpa=ocho\r\n");
+    loadTexts(kSpanish);
+    EXPECT_STREQ(text(7), "ocho");
+    EXPECT_STREQ(text(8), "ocho");
+    loadTexts(kGerman);
+    EXPECT_STREQ(text(7), "sieben");
+    EXPECT_STREQ(text(8), "");  // nothing after [8]
+}
+
+TEST_F(TextsTest, TheValueRunsToTheCarriageReturnSpacesIncluded) {
+    file("[3]\r\nFre=  avec espaces  \r\nEng=x\r\n[4]\r\nFre=%d dollars");
+    loadTexts(kFrench);
+    EXPECT_STREQ(text(3), "  avec espaces  ");
+    EXPECT_STREQ(text(4), "%d dollars");  // the end of the file ends it too
+}
+
+TEST_F(TextsTest, LongValuesAreCutToTheirSlot) {
+    const std::string longValue(300, 'x');
+    file("[10]\r\nEng=" + longValue + "\r\n[11]\r\nEng=next\r\n");
+    loadTexts(kEnglish);
+    EXPECT_EQ(std::string(text(10)), std::string(127, 'x'));
+    EXPECT_STREQ(text(11), "next");
+}
+
+TEST_F(TextsTest, TheListsTakeTheFirstCharactersOfTheirTexts) {
+    std::string ini;
+    const char* months[] = {"January", "February", "Mar", "Ap", "May", "June",
+                            "July",    "August",   "September", "October", "November", "December"};
+    for (int i = 0; i < 12; ++i) ini += "[" + std::to_string(505 + i) + "]\r\nEng=" + months[i] + "\r\n";
+    for (int n = 517; n <= 554; ++n) ini += "[" + std::to_string(n) + "]\r\nEng=item" + std::to_string(n) + "\r\n";
+    ini = std::string("[536]\r\nEng=") + std::string(40, 'w') + "\r\n" + ini;  // found before the later [536]
+    file(ini);
+    loadTexts(kEnglish);
+    const char* abbreviations[] = {"Jan", "Feb", "Mar", "Ap", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int i = 0; i < 12; ++i) EXPECT_STREQ(texts.monthAbbrev[i], abbreviations[i]);
+    EXPECT_STREQ(texts.shortList1[0], "item517");
+    EXPECT_STREQ(texts.shortList2[4], "item527");
+    EXPECT_STREQ(texts.shortList3[0], "item528");
+    EXPECT_STREQ(texts.shortList4[3], "item535");
+    EXPECT_EQ(std::string(texts.shortList5[0]), std::string(23, 'w'));
+    EXPECT_STREQ(texts.shortList5[9], "item545");
+    EXPECT_STREQ(texts.shortList6[8], "item554");
+}
+
+TEST_F(TextsTest, AnUnknownLanguageOrAMissingFileLeavesEverythingEmpty) {
+    file("[0]\r\nEng=zero\r\n[505]\r\nEng=January\r\n");
+    loadTexts(kEnglish);
+    EXPECT_STREQ(text(0), "zero");
+    loadTexts(4);
+    EXPECT_STREQ(text(0), "");
+    EXPECT_STREQ(texts.monthAbbrev[0], "");
+    std::filesystem::remove(folder.path() / "data/languages.ini");
+    loadTexts(kEnglish);
+    EXPECT_STREQ(text(0), "");
+    EXPECT_STREQ(text(-1), "");
+    EXPECT_STREQ(text(kTextCount), "");
+}
+
+}  // namespace
+}  // namespace shell_test
