@@ -1,0 +1,25 @@
+# Runs sndgen into a scratch folder and fails unless every file equals the one the build made:
+# the sounds are the same bytes on every run.
+#   cmake -DSNDGEN=... -DREFERENCE=<game folder> -DSCRATCH=<folder> -P check_repeatable.cmake
+file(REMOVE_RECURSE ${SCRATCH})
+execute_process(COMMAND ${SNDGEN} ${SCRATCH} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "sndgen failed: ${status}")
+endif()
+file(GLOB made RELATIVE ${SCRATCH}/snd ${SCRATCH}/snd/*.ogg)
+if(NOT made)
+  message(FATAL_ERROR "sndgen wrote nothing into ${SCRATCH}/snd")
+endif()
+set(differ "")
+foreach(name ${made})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/snd/${name} ${REFERENCE}/snd/${name}
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differ ${name})
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${SCRATCH})
+if(differ)
+  message(FATAL_ERROR "a second run of sndgen wrote different bytes: ${differ}")
+endif()
+message(STATUS "sndgen repeats itself byte for byte")
