@@ -2,7 +2,9 @@
 // Screens that are not built yet have empty entries (they draw and handle nothing).
 #include "app/screen_table.h"
 
+#include "career/message_box.h"
 #include "shell/launcher.h"
+#include "shell/overlays.h"
 #include "shell/screen_frame.h"
 
 namespace app {
@@ -30,8 +32,12 @@ constexpr shell::ScreenTable kScreens = {
 
 void registerGame() {
     shell::registerScreens(kScreens);
-    // The message box, the news box, the manager panel and the tutorial plug in here.
-    shell::registerOverlays(shell::OverlayHooks{});
+    shell::OverlayHooks overlays;
+    overlays.drawEventBox = shell::drawEventBox;
+    overlays.drawMessageBox = career::drawMessageBox;
+    overlays.drawManagerPanel = shell::drawManagerPanel;
+    overlays.drawTutorial = shell::drawTutorial;
+    shell::registerOverlays(overlays);
     // The fight plays its sounds through shell::soundSample once its hook exists.
 }
 

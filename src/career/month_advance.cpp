@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "platform/format.h"
+#include "shell/resources.h"
 #include "world/money.h"
 #include "world/random.h"
 #include "world/records.h"
 
 namespace career {
-
-void (*showEventPicture)(int) = nullptr;
 
 namespace {
 
@@ -183,7 +183,9 @@ void randomEvent() {
     process.pendingMessage = static_cast<int16_t>(rnd(4) + kMsgEventMoney);
     career.eventValue = static_cast<int16_t>(rnd(5) + 1);
     const int event = process.pendingMessage - kMsgEventMoney + 1;
-    if (showEventPicture) showEventPicture(event);
+    // The event's picture goes into slot 13, which the message box shows beside its lines.
+    shell::freePicture(13);
+    shell::loadPicture(13, platform::formatText("gfx//random%02d.jpg", {event}));
     if (process.pendingMessage == kMsgEventMoney) {
         world::addMoney(career.eventValue * 100);
         return;

@@ -7,8 +7,4 @@ namespace career {
 // events and the tidy-up. Raises its messages through world::process.pendingMessage.
 void advanceMonth();
 
-// Shows a month event's picture (gfx//random0N.jpg in picture slot 13). The shell wires this; by
-// default nothing is shown (tests, tools).
-extern void (*showEventPicture)(int eventNumber);
-
 }  // namespace career

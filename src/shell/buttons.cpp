@@ -3,6 +3,7 @@
 #include "platform/input.h"
 #include "platform/window.h"
 #include "shell/layout_file.h"
+#include "shell/overlays.h"
 #include "shell/recorder.h"
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
@@ -92,13 +93,10 @@ bool handleNavigationBar() {
     // Every click here waits and stores the screen, also a click on empty space.
     waitMouseRelease();
     state.previousScreen = state.screenState;
-    auto advanceTutorial = [](int from) {
-        if (state.tutorialOn && state.tutorialStep == from) state.tutorialStep = static_cast<int16_t>(from + 1);
-    };
     switch (buttons.hoveredButton) {
         case 1:
             playSound(Sound::Click);
-            advanceTutorial(7);
+            advanceTutorial(7, 8);
             goToScreen(kCalendar);
             break;
         case 2:
@@ -107,12 +105,12 @@ bool handleNavigationBar() {
             break;
         case 3:
             playSound(Sound::Click);
-            advanceTutorial(1);
+            advanceTutorial(1, 2);
             goToScreen(kFinances);
             break;
         case 4:
             playSound(Sound::Click);
-            advanceTutorial(3);
+            advanceTutorial(3, 4);
             goToScreen(kRankings);
             break;
         case 5:

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace career {
+
+// Values of the hiring screen's accepted offer that message 21 shows.
+struct MessageInputs {
+    int16_t offerYears = 0;
+    int16_t offerShare = 0;
+};
+inline MessageInputs messageInputs;
+
+// The modal message over the current screen while world::process.pendingMessage > 0 (and no month
+// news box is up): a blue box with a black title bar and the lines of the pending code.
+void drawMessageBox();
+
+// The message codes the game raises (1..41); a code outside the table draws the empty box.
+bool isKnownMessage(int code);
+
+}  // namespace career

@@ -1,0 +1,185 @@
+// The message box's lines for each code, and the messages of a month advance through the real frame:
+// the news box first, then the message, and the end of a career back at the main menu.
+#include "career/message_box.h"
+
+#include <filesystem>
+
+#include "career/month_advance.h"
+#include "platform/format.h"
+#include "platform/system.h"
+#include "shell/overlays.h"
+#include "shell/program.h"
+#include "shell/shell_fixture.h"
+#include "shell/texts.h"
+#include "world/random.h"
+#include "world/world_gen.h"
+
+namespace shell_test {
+namespace {
+
+using world::career;
+using world::process;
+
+class MessageBoxTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(VARNEL_SOURCE_DIR) + "/data"))
+            std::filesystem::copy_file(entry.path(), folder.path() / "data" / entry.path().filename());
+        shell::loadTexts(shell::kEnglish);
+        std::string error;
+        world::seedRandom(7);
+        ASSERT_TRUE(world::generateWorld(&error)) << error;
+    }
+
+    // Texts drawn by one call of the message box, with their x range start and y.
+    std::vector<std::tuple<std::string, int, int>> drawBox(int code) {
+        process.pendingMessage = static_cast<int16_t>(code);
+        const size_t mark = hl::currentFrame().size();
+        career::drawMessageBox();
+        std::vector<std::tuple<std::string, int, int>> out;
+        const auto& ops = hl::currentFrame();
+        for (size_t i = mark; i < ops.size(); ++i)
+            if (ops[i].kind == hl::DrawOp::Kind::Text)
+                out.emplace_back(ops[i].text, static_cast<int>(ops[i].x), static_cast<int>(ops[i].y));
+        return out;
+    }
+
+    bool has(const std::vector<std::tuple<std::string, int, int>>& lines, const std::string& text, int y) {
+        for (const auto& [t, x, ly] : lines)
+            if (t == text && ly == y) return true;
+        return false;
+    }
+
+    std::string name(int b) {
+        return platform::formatText(shell::text(329), {world::surnameOf(b), world::firstNameOf(b)});
+    }
+};
+
+TEST_F(MessageBoxTest, LinesOfEachCodeWithTheirValues) {
+    career.challengeTarget = 40;
+    career.boxers[40].rank = 17;
+    career.selectedBoxer = 41;
+    career.boxers[41].rank = 30;
+    process.redMonths = 3;
+    career.eventValue = 4;
+    career.manager.stable[1] = 42;
+    career.messageBoxer = 43;
+    career.boxers[43].age = 38;
+
+    auto two = drawBox(2);
+    EXPECT_TRUE(has(two, platform::formatText(shell::text(285), {17}), 290));
+    EXPECT_TRUE(has(two, platform::formatText(shell::text(287), {25}), 320));
+
+    auto twelve = drawBox(12);
+    EXPECT_TRUE(has(twelve, platform::formatText(shell::text(316), {4}), 310));
+
+    auto fifteen = drawBox(15);
+    const std::string gift = platform::formatText(shell::text(326), {400});
+    EXPECT_TRUE(has(fifteen, gift, 315));
+    for (const auto& [t, x, y] : fifteen) {  // lines beside the picture are centred in 360..500
+        if (t == gift) {
+            EXPECT_EQ(x, 360 + (500 - shell::font().textWidth(gift) - 360) / 2);
+        }
+    }
+
+    career.eventValue = 1;
+    auto sixteen = drawBox(16);
+    EXPECT_TRUE(has(sixteen, name(42), 300));
+    EXPECT_TRUE(has(drawBox(17), "CAR ACCIDENT!", 285));
+
+    auto retired = drawBox(28);
+    EXPECT_TRUE(has(retired, name(43), 285));
+    EXPECT_TRUE(has(retired, platform::formatText(shell::text(369), {38}), 315));
+
+    career.year = platform::currentYear() + 12;
+    EXPECT_TRUE(has(drawBox(41), platform::formatText(shell::text(404), {12}), 315));
+
+    // A code no part of the game raises draws the empty box with its title.
+    auto unknown = drawBox(23);
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(std::get<0>(unknown[0]), shell::text(282));
+}
+
+TEST_F(MessageBoxTest, BookedOpponentLineNamesTheStableBoxer) {
+    career.challengeTarget = 50;
+    career.boxers[60].owner = world::kPlayerStable;
+    career.boxers[60].rank = 9;
+    career.fights[0].boxerA = 60;
+    career.fights[0].boxerB = 50;
+    career.fights[0].winner = -1;
+    career.bookedFight = 0;
+    career.boxers[60].nation = 9;
+    EXPECT_TRUE(has(drawBox(5), platform::formatText("%s (rank %d)", {world::firstNameOf(60), 9}), 315));
+    career.boxers[60].nation = 1;
+    EXPECT_TRUE(has(drawBox(5),
+                    platform::formatText("%s %s (rank %d)",
+                                         {world::surnameOf(60), world::firstNameOf(60), 9}),
+                    315));
+}
+
+// A month advance that raises the news box and a career-ending message needs two clicks, and the
+// second one starts a new world at the main menu.
+TEST_F(MessageBoxTest, NewsBoxFirstThenTheMessageThenANewWorld) {
+    shell::OverlayHooks hooks;
+    hooks.drawEventBox = shell::drawEventBox;
+    hooks.drawMessageBox = career::drawMessageBox;
+    hooks.drawManagerPanel = shell::drawManagerPanel;
+    hooks.drawTutorial = shell::drawTutorial;
+    shell::registerOverlays(hooks);
+
+    struct Case {
+        const char* what;
+        int16_t expected;
+        void (*arrange)();
+    };
+    const Case cases[] = {
+        {"last contract", 33, [] { career.boxers[career.manager.stable[0]].contractMonths = 1; }},
+        {"bankruptcy", 13, [] {
+             process.redMonths = 5;
+             career.money = -30000;
+         }},
+        {"manager retires", 41, [] {
+             career.month = 11;
+             career.manager.age = 60;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world::seedRandom(11);
+        ASSERT_TRUE(world::generateWorld());
+        process = world::ProcessState{};
+        // One boxer in the stable, as a quick start leaves it.
+        career.manager.stable[0] = 2400;
+        career.boxers[2400].owner = world::kPlayerStable;
+        career.boxers[2400].contractMonths = 12;
+        career.stableCount = 1;
+        world::setField(career.managerName, "Old Career");
+        c.arrange();
+        enter(shell::kCalendar);
+        process.pendingEvent = 3;
+        career::advanceMonth();
+        ASSERT_EQ(process.pendingMessage, c.expected);
+        ASSERT_TRUE(process.returnToMainMenu);
+
+        frame();
+        EXPECT_TRUE(hl::lastFrameHasText(shell::text(0)));     // the news box
+        EXPECT_FALSE(hl::lastFrameHasText(shell::text(282)));  // not yet the message
+        pressAt(400, 300);
+        frame();
+        EXPECT_EQ(process.pendingEvent, 0);
+        EXPECT_EQ(process.pendingMessage, c.expected);
+        frame();
+        EXPECT_TRUE(hl::lastFrameHasText(shell::text(282)));
+        pressAt(400, 300);
+        frame();
+        EXPECT_EQ(process.pendingMessage, 0);
+        EXPECT_FALSE(process.returnToMainMenu);
+        EXPECT_EQ(shell::state.screenState, shell::kMainMenu);
+        EXPECT_EQ(world::fieldText(career.managerName), "New Manager");
+        EXPECT_EQ(career.manager.stable[0], -1);
+    }
+}
+
+}  // namespace
+}  // namespace shell_test
