@@ -80,34 +80,33 @@ void BitmapFont::textWrapped(std::string_view text, int x1, int x2, int y, int a
     }
     backend().noteText("textWrapped", text, x1, y);
     const int lineStep = lineGap + firstGlyphHeight();
-    auto isBreak = [](char c) { return c == ' ' || c == '!' || c == ',' || c == '.' || c == '\r' || c == '\n'; };
+    auto isBreak = [](char c) {
+        return c == ' ' || c == '!' || c == ',' || c == '.' || c == '\r' || c == '\n';
+    };
     size_t start = 0;
     while (start < text.size()) {
-        // The cut is the character that makes the line reach the width (or a line break, or the
-        // end); the line is the text before it and the character at the cut is dropped.
+        // The cut follows the shortest prefix that reaches the width; a line break or the end of
+        // the text stops the prefix earlier.
         size_t cut = start;
         int width = 0;
-        while (cut < text.size() && text[cut] != '\r' && text[cut] != '\n') {
-            if (const GlyphRecord* g = glyph(static_cast<uint8_t>(text[cut])))
-                width += g->advance + spacing;
-            if (width >= limit) break;
+        while (cut < text.size() && text[cut] != '\r' && text[cut] != '\n' && width < limit) {
+            if (const GlyphRecord* g = glyph(static_cast<uint8_t>(text[cut]))) width += g->advance + spacing;
             ++cut;
         }
-        if (cut < text.size() && !isBreak(text[cut])) {
-            for (size_t j = cut; j > start + 1; --j) {
-                if (isBreak(text[j - 1]) && j - 1 - start >= 2) {
-                    cut = j - 1;
-                    break;
-                }
-            }
+        // Back to the nearest break at or before the cut, unless the line would keep fewer than
+        // two characters. The character at the cut is dropped, even inside a long word.
+        if (cut < text.size()) {
+            size_t back = cut;
+            while (back > start && !isBreak(text[back])) --back;
+            if (isBreak(text[back]) && back - start >= 2) cut = back;
         }
-        std::string_view line = text.substr(start, cut - start);
-        if (align == 1) {
-            drawRun(line, x2 + spacing - (line.empty() ? 0 : textWidth(line, spacing)), y, spacing);
-        } else if (align == 2) {
-            if (!line.empty()) drawRun(line, x1 + (x2 - textWidth(line, spacing) - x1) / 2, y, spacing);
-        } else {
-            drawRun(line, x1, y, spacing);
+        const std::string_view line = text.substr(start, cut - start);
+        if (!line.empty()) {
+            const int w = textWidth(line, spacing);
+            int x = x1;
+            if (align == 1) x = x2 + spacing - w;
+            else if (align == 2) x = x1 + (x2 - w - x1) / 2;
+            drawRun(line, x, y, spacing);
         }
         y += lineStep;
         start = cut + 1;

@@ -32,8 +32,11 @@ public:
     // Starts at x1 + (x2 - width - x1) / 2; nothing for an empty text.
     void textCentered(std::string_view text, int x1, int x2, int y, int spacing = 0) const;
     void numberCentered(int value, int x1, int x2, int y, int spacing = 0) const;
-    // Cut into lines no wider than x2 - x1 at spaces, '!', ',', '.' or line breaks; align 0 left,
-    // 1 right (ending at x2 + spacing), 2 centred. Lines are lineGap + the first glyph's height apart.
+    // A text no wider than x2 - x1 is drawn with textLeft. A wider one is cut into lines: each
+    // line is the shortest prefix reaching the width (a line break or the end stops it earlier),
+    // moved back to the nearest space, '!', ',', '.' or line break when at least two characters
+    // stay; the character at the cut is dropped. Align 0 left, 1 right (ending at x2 + spacing),
+    // 2 centred. Lines are lineGap + the first glyph's height apart.
     void textWrapped(std::string_view text, int x1, int x2, int y, int align, int spacing,
                      int lineGap) const;
 

@@ -30,8 +30,8 @@ public:
                     bool flipV = false) const;
     void drawBlended(float sx1, float sy1, float sx2, float sy2, float x, float y, bool flipH = false,
                      bool flipV = false) const;
-    // Rotated by angle degrees and scaled by zoom about the centre of the destination rectangle,
-    // blended with the given alpha.
+    // Rotated by angle degrees (counterclockwise as seen on screen) and scaled by zoom about the
+    // centre of the destination rectangle, blended with the given alpha.
     void drawTransformed(float sx1, float sy1, float sx2, float sy2, float x, float y, float angle,
                          float zoom, float alpha, bool flipH = false, bool flipV = false) const;
 

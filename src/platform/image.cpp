@@ -24,7 +24,7 @@ bool readFile(const std::string& path, std::vector<uint8_t>& out, size_t maxByte
 bool writeFile(const std::string& path, std::span<const uint8_t> bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }
 

@@ -7,6 +7,9 @@
 #include "platform/image.h"
 
 namespace platform {
+namespace {
+constexpr size_t kMaxIndexedSection = 64;
+}  // namespace
 
 bool IniFile::load(const std::string& path) {
     clear();
@@ -22,13 +25,17 @@ void IniFile::loadFromMemory(std::string text) {
     loaded_ = true;
     // Every '[' opens a candidate header running to the first ']' after it. "[S]" with S free of ']'
     // occurs at offset i exactly when the candidate at i is S, so the first offset per candidate
-    // answers every plain header search for such an S.
-    size_t open = text_.find('[');
-    while (open != std::string::npos) {
-        size_t close = text_.find(']', open + 1);
-        if (close == std::string::npos) break;
-        headers_.try_emplace(text_.substr(open + 1, close - open - 1), open);
-        open = text_.find('[', open + 1);
+    // answers every plain header search for such an S. Candidates longer than any real section
+    // name are left out (those rare searches stay plain), which keeps a file full of '[' from
+    // costing quadratic time and memory.
+    size_t close = std::string::npos;
+    for (size_t open = text_.find('['); open != std::string::npos; open = text_.find('[', open + 1)) {
+        if (close == std::string::npos || close <= open) {
+            close = text_.find(']', open + 1);
+            if (close == std::string::npos) break;
+        }
+        const size_t length = close - open - 1;
+        if (length <= kMaxIndexedSection) headers_.try_emplace(text_.substr(open + 1, length), open);
     }
 }
 
@@ -40,7 +47,11 @@ void IniFile::clear() {
 }
 
 size_t IniFile::findValuePlain(std::string_view section, std::string_view key) const {
-    std::string header = "[" + std::string(section) + "]";
+    std::string header;  // built piecewise: GCC 12 warns wrongly about "[" + std::string(...)
+    header.reserve(section.size() + 2);
+    header += '[';
+    header += section;
+    header += ']';
     size_t at = text_.find(header);
     if (at == std::string::npos) return std::string::npos;
     std::string pattern = std::string(key) + "=";
@@ -50,7 +61,8 @@ size_t IniFile::findValuePlain(std::string_view section, std::string_view key) c
 }
 
 size_t IniFile::findValue(std::string_view section, std::string_view key) const {
-    if (section.find(']') != std::string_view::npos) return findValuePlain(section, key);
+    if (section.size() > kMaxIndexedSection || section.find(']') != std::string_view::npos)
+        return findValuePlain(section, key);
     auto h = headers_.find(std::string(section));
     if (h == headers_.end()) return std::string::npos;
     const size_t at = h->second;

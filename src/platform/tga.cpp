@@ -25,9 +25,12 @@ Image decodeTga(std::span<const uint8_t> b) {
     size_t pos = 18 + static_cast<size_t>(idLength);
     if (pos > b.size()) return {};
 
+    // A header may claim any size: check that the file can hold it before allocating (an RLE
+    // packet covers at most 128 pixels with at least 1 + bytesPerPixel bytes).
+    const size_t least = type == 2 ? pixels * bytesPerPixel : (pixels + 127) / 128 * (1 + bytesPerPixel);
+    if (b.size() - pos < least) return {};
     std::vector<uint8_t> raw(pixels * bytesPerPixel);
     if (type == 2) {
-        if (b.size() - pos < raw.size()) return {};
         std::copy(b.begin() + static_cast<std::ptrdiff_t>(pos),
                   b.begin() + static_cast<std::ptrdiff_t>(pos + raw.size()), raw.begin());
     } else {

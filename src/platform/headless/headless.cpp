@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <unordered_map>
 #include <utility>
 
@@ -44,13 +45,13 @@ public:
         clock_ += kMinFrameMs;
         dryPumps_ = 0;
         if (source_) source_->step(false);
-        deliverPending();
+        deliverFrameEvents();
     }
     bool windowClosed() const override { return closed_; }
     bool pumpEvent() override {
         if (source_) source_->step(true);
         ++clock_;
-        bool any = deliverPending();
+        bool any = deliverOne();
         if (++dryPumps_ > kDryPumpLimit) {
             ranDry_ = true;
             doReleaseAll();
@@ -151,15 +152,22 @@ public:
         op.r = r, op.g = g, op.b = b, op.a = a;
         current_.push_back(op);
     }
-    bool deliverPending() {
-        bool any = false;
+    // As the window backend does: queued events in order until one other than a mouse move has
+    // gone out, the rest wait for the next frame (the text entry keeps one character per frame).
+    void deliverFrameEvents() {
         while (!pending_.empty()) {
             WindowEvent e = pending_.front();
-            pending_.erase(pending_.begin());
+            pending_.pop_front();
             deliverEvent(e);
-            any = true;
+            if (e.kind != EventKind::MouseMove) break;
         }
-        return any;
+    }
+    bool deliverOne() {
+        if (pending_.empty()) return false;
+        WindowEvent e = pending_.front();
+        pending_.pop_front();
+        deliverEvent(e);
+        return true;
     }
     void queue(const WindowEvent& e) {
         pending_.push_back(e);
@@ -183,7 +191,7 @@ public:
     unsigned nextTexture_ = 0;
     std::unordered_map<unsigned, std::string> names_;
     std::vector<std::string> sounds_, messages_;
-    std::vector<WindowEvent> pending_;
+    std::deque<WindowEvent> pending_;
     InputSource* source_ = nullptr;
 };
 

@@ -1,0 +1,119 @@
+#pragma once
+// The SDL2 + OpenGL backend. The game draws into an offscreen picture of the size given to
+// createWindow; presentFrame shows it scaled into the window with its aspect kept and black bars.
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <deque>
+#include <unordered_map>
+
+#include "platform/backend.h"
+#include "platform/mixer.h"
+#include "platform/sdl/gl_calls.h"
+#include "platform/viewport.h"
+
+namespace platform::sdl {
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend();
+    ~SdlBackend() override;
+
+    // Window (sdl_window.cpp).
+    bool createWindow(int width, int height, bool windowed, const char* caption) override;
+    void closeWindow() override;
+    void setFullscreen(bool fullscreen) override;
+    void clearScreen(bool clear) override;
+    void setClearColor(float r, float g, float b, float a) override;
+    void presentFrame(bool pauseWhileInactive) override;
+    bool windowClosed() const override { return closed_; }
+    bool pumpEvent() override;
+
+    // Pictures (sdl_draw.cpp).
+    unsigned createTexture(const Image& image, const std::string& name) override;
+    void destroyTexture(unsigned texture) override;
+    void draw(const DrawCommand& command) override;
+    void setNearestFiltering(bool nearest) override { nearest_ = nearest; }
+    void setColor(float r, float g, float b, float a) override;
+    void fillRect(float x1, float y1, float x2, float y2, float r, float g, float b,
+                  float a) override;
+    void drawLine(float x1, float y1, float x2, float y2, float r, float g, float b,
+                  float a) override;
+    bool readScreen(Image& out) override;
+    void noteText(const char*, std::string_view, int, int) override {}
+
+    // Input (sdl_input.cpp).
+    bool isKeyDown(int key) override;
+    void waitKeyUp(int key) override;
+    int mouseX() override;
+    int mouseY() override;
+    bool leftButtonDown() override;
+    bool rightButtonDown() override;
+    void showSystemCursor(bool show) override;
+
+    uint32_t millis() override { return SDL_GetTicks(); }
+    void sleepMs(uint32_t ms) override { SDL_Delay(ms); }
+
+    // Sound (sdl_audio.cpp).
+    int playPcm(std::shared_ptr<const PcmData> pcm, int volume, bool loop, bool music) override;
+    void stopVoice(int voice) override;
+    void setVoiceVolume(int voice, int volume) override;
+    void setVolumes(int music, int effects) override;
+    void noteSound(const std::string&) override {}
+
+    void messageBox(std::string_view title, std::string_view text) override;
+
+    void openAudio();
+
+private:
+    struct Texture {
+        GLuint name = 0;
+        int width = 0, height = 0;
+        unsigned context = 0;  // the GL context generation it lives in
+        bool nearest = false;  // its current filtering
+    };
+
+    // sdl_window.cpp
+    bool createPictureTarget();
+    void releaseGl();
+    void bindPicture();
+    void showPicture();
+    void fitToDisplay(int width, int height);
+    bool active() const { return focused_ && !minimized_; }
+    PictureView currentView() const;
+
+    // sdl_input.cpp
+    void translate(const SDL_Event& event);  // appends to pending_ and tracks window state
+    void queue(EventKind kind, int button = 0, bool down = false, int key = -1, uint8_t character = 0);
+    void mousePicture(int& x, int& y) const;
+    void windowToPicture(int wx, int wy, int& x, int& y) const;
+    void deliverFrameEvents();
+    EventKind deliverFront();  // hands the oldest queued event to the game's callback
+
+    // sdl_audio.cpp
+    static void audioCallback(void* self, Uint8* stream, int length);
+    void reapVoices();
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext gl_ = nullptr;
+    unsigned context_ = 0;  // generation, raised for every context made
+    GlCalls gl_calls_;
+    GLuint fbo_ = 0, fboTexture_ = 0;
+    int pictureWidth_ = 0, pictureHeight_ = 0;
+
+    bool closed_ = false, focused_ = true, minimized_ = false;
+    bool cursorShown_ = true;
+    Uint32 frameStart_ = 0;
+    std::deque<WindowEvent> pending_;
+
+    float clear_[4] = {0, 0, 0, 1};
+    float tint_[4] = {1, 1, 1, 1};
+    bool nearest_ = true;
+    std::unordered_map<unsigned, Texture> textures_;
+    unsigned nextTexture_ = 1;
+
+    SDL_AudioDeviceID audio_ = 0;
+    Mixer mixer_;
+};
+
+}  // namespace platform::sdl

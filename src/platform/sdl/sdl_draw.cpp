@@ -1,0 +1,154 @@
+// Pictures as textures, drawn as single quads into the offscreen picture.
+#include <cmath>
+#include <cstring>
+
+#include "platform/sdl/sdl_backend_impl.h"
+
+namespace platform::sdl {
+namespace {
+void clearGlErrors() {
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+}  // namespace
+
+unsigned SdlBackend::createTexture(const Image& image, const std::string&) {
+    if (!gl_ || image.empty() ||
+        image.rgba.size() < static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
+        return 0;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (image.width > maxSize || image.height > maxSize) return 0;
+    clearGlErrors();
+    Texture t;
+    t.width = image.width;
+    t.height = image.height;
+    t.context = context_;
+    t.nearest = nearest_;
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint filter = t.nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &t.name);
+        return 0;
+    }
+    const unsigned handle = nextTexture_++;
+    if (nextTexture_ == 0) nextTexture_ = 1;
+    textures_[handle] = t;
+    return handle;
+}
+
+void SdlBackend::destroyTexture(unsigned texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    // A texture of an earlier window's context is already gone; its name may now belong to
+    // another texture of the new context.
+    if (gl_ && it->second.context == context_ && it->second.name) glDeleteTextures(1, &it->second.name);
+    textures_.erase(it);
+}
+
+void SdlBackend::setColor(float r, float g, float b, float a) {
+    tint_[0] = r, tint_[1] = g, tint_[2] = b, tint_[3] = a;
+}
+
+void SdlBackend::draw(const DrawCommand& c) {
+    if (!gl_) return;
+    auto it = textures_.find(c.texture);
+    if (it == textures_.end() || it->second.context != context_ || !it->second.name) return;
+    Texture& t = it->second;
+    const float w = c.sx2 - c.sx1, h = c.sy2 - c.sy1;
+    if (w == 0 || h == 0) return;
+
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    if (t.nearest != nearest_) {
+        t.nearest = nearest_;
+        const GLint filter = t.nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    float u1 = c.sx1 / static_cast<float>(t.width), u2 = c.sx2 / static_cast<float>(t.width);
+    float v1 = c.sy1 / static_cast<float>(t.height), v2 = c.sy2 / static_cast<float>(t.height);
+    if (c.flipH) std::swap(u1, u2);
+    if (c.flipV) std::swap(v1, v2);
+
+    if (c.blend == BlendMode::Opaque) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
+    glColor4f(tint_[0], tint_[1], tint_[2], tint_[3] * (c.transformed ? c.alpha : 1.0f));
+
+    // Corners relative to the destination's centre: top-left, top-right, bottom-right, bottom-left.
+    float dx[4] = {-w / 2, w / 2, w / 2, -w / 2};
+    float dy[4] = {-h / 2, -h / 2, h / 2, h / 2};
+    const float cx = c.x + w / 2, cy = c.y + h / 2;
+    if (c.transformed) {
+        // Positive angles turn counterclockwise as seen on the screen (y grows downward): a
+        // sprite drawn facing down, turned by 90, faces right.
+        const double rad = c.angle * 3.14159265358979323846 / 180.0;
+        const auto cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+        for (int i = 0; i < 4; ++i) {
+            const float x = dx[i] * c.zoom, y = dy[i] * c.zoom;
+            dx[i] = x * cs + y * sn;
+            dy[i] = -x * sn + y * cs;
+        }
+    }
+    const float us[4] = {u1, u2, u2, u1}, vs[4] = {v1, v1, v2, v2};
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+        glTexCoord2f(us[i], vs[i]);
+        glVertex2f(cx + dx[i], cy + dy[i]);
+    }
+    glEnd();
+}
+
+void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
+    if (!gl_) return;
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glColor4f(r, g, b, a);
+    glBegin(GL_QUADS);
+    glVertex2f(x1, y1);
+    glVertex2f(x2, y1);
+    glVertex2f(x2, y2);
+    glVertex2f(x1, y2);
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+}
+
+void SdlBackend::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
+    if (!gl_) return;
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glColor4f(r, g, b, a);
+    // Through the pixel centres.
+    glBegin(GL_LINES);
+    glVertex2f(x1 + 0.5f, y1 + 0.5f);
+    glVertex2f(x2 + 0.5f, y2 + 0.5f);
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+}
+
+bool SdlBackend::readScreen(Image& out) {
+    if (!gl_) return false;
+    const size_t row = static_cast<size_t>(pictureWidth_) * 4;
+    std::vector<uint8_t> raw(row * static_cast<size_t>(pictureHeight_));
+    clearGlErrors();
+    gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glReadPixels(0, 0, pictureWidth_, pictureHeight_, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    if (glGetError() != GL_NO_ERROR) return false;
+    out.width = pictureWidth_;
+    out.height = pictureHeight_;
+    out.rgba.resize(raw.size());
+    // GL rows run bottom to top; the picture is opaque whatever blending left in its alpha.
+    for (int y = 0; y < pictureHeight_; ++y)
+        std::memcpy(&out.rgba[static_cast<size_t>(y) * row],
+                    &raw[static_cast<size_t>(pictureHeight_ - 1 - y) * row], row);
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return true;
+}
+
+}  // namespace platform::sdl
