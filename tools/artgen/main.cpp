@@ -46,6 +46,11 @@ Catalog buildCatalog() {
     addFontSheet(catalog);
     addCursors(catalog);
     addLauncher(catalog);
+    addMenuSheet(catalog);
+    addNewsBox(catalog);
+    addTutorialPanel(catalog);
+    addEventPictures(catalog);
+    addSkillIcons(catalog);
     return catalog;
 }
 

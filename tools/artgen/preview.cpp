@@ -6,81 +6,11 @@
 #include <string_view>
 
 #include "image_io.h"
+#include "preview_font.h"
 #include "shell/glyphs.h"
 
 namespace artgen {
 namespace {
-
-const shell::GlyphRecord* findGlyph(uint8_t code) {
-    for (const shell::GlyphRecord* g = shell::glyphTable(); g->code != 0; ++g)
-        if (static_cast<uint8_t>(g->code) == code) return g;
-    return nullptr;
-}
-
-// Text from the font sheet as the game draws it: each glyph's cell blended in the tint at the running
-// x with its top at y; characters without a glyph are skipped.
-class SheetFont {
-public:
-    explicit SheetFont(const Canvas& sheet) : sheet_(sheet) {}
-
-    int width(std::string_view text) const {
-        int w = 0;
-        for (char c : text)
-            if (const auto* g = findGlyph(static_cast<uint8_t>(c))) w += g->advance;
-        return text.empty() ? -1 : w;
-    }
-
-    void left(Canvas& dst, std::string_view text, int x, int y, Rgba tint) const {
-        for (char c : text) {
-            const auto* g = findGlyph(static_cast<uint8_t>(c));
-            if (!g) continue;
-            for (int yy = 0; yy < g->height; ++yy)
-                for (int xx = 0; xx < g->advance; ++xx) {
-                    Rgba p = sheet_.at(g->x1 + xx, g->y1 + yy);
-                    dst.blend(x + xx, y + yy, {p.r * tint.r, p.g * tint.g, p.b * tint.b, p.a * tint.a});
-                }
-            x += g->advance;
-        }
-    }
-
-    void centred(Canvas& dst, std::string_view text, int x1, int x2, int y, Rgba tint) const {
-        if (text.empty()) return;
-        left(dst, text, x1 + (x2 - width(text) - x1) / 2, y, tint);
-    }
-
-    // Lines cut at the last space or punctuation before the width is reached, each centred.
-    void wrappedCentred(Canvas& dst, std::string_view text, int x1, int x2, int y, int lineGap, Rgba tint) const {
-        if (width(text) <= x2 - x1) {
-            left(dst, text, x1, y, tint);
-            return;
-        }
-        size_t pos = 0;
-        while (pos < text.size()) {
-            size_t k = pos;
-            int w = 0;
-            while (k < text.size() && text[k] != '\r' && text[k] != '\n' && w < x2 - x1) {
-                if (const auto* g = findGlyph(static_cast<uint8_t>(text[k]))) w += g->advance;
-                ++k;
-            }
-            size_t cut = k;
-            if (k < text.size()) {
-                for (size_t j = k + 1; j-- > pos;) {
-                    const char c = text[j];
-                    if (c == ' ' || c == '!' || c == ',' || c == '.' || c == '\r' || c == '\n') {
-                        if (j - pos >= 2) cut = j;
-                        break;
-                    }
-                }
-            }
-            centred(dst, text.substr(pos, cut - pos), x1, x2, y, tint);
-            pos = cut + 1;
-            y += lineGap + shell::glyphTable()[0].height;
-        }
-    }
-
-private:
-    const Canvas& sheet_;
-};
 
 bool save(const std::filesystem::path& dir, const char* name, const Canvas& c) {
     return writePng((dir / name).string(), c);
@@ -196,6 +126,7 @@ bool writePreviews(const std::string& directory, const std::map<std::string, Can
         ok = fontPreviews(dir, sheet->second) && ok;
     ok = cursorPreviews(dir, pictures) && ok;
     ok = launcherPreviews(dir, pictures) && ok;
+    ok = careerPreviews(directory, pictures) && ok;
     return ok;
 }
 

@@ -11,4 +11,8 @@ namespace artgen {
 // dark ground), for looking at the art. Keys of the map are catalog file names.
 bool writePreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures, const Context& ctx);
 
+// The career screens put together from the common sheet and the overlay pictures, with sample texts
+// at the places the game writes them.
+bool careerPreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures);
+
 }  // namespace artgen

@@ -244,4 +244,34 @@ void drawTextCentred(Canvas& canvas, const FontFace& font, std::string_view utf8
     drawText(canvas, font, utf8, centreX - w / 2, baseline, size, paint, tracking);
 }
 
+float hintedTextWidth(const FontFace& font, std::string_view utf8, float size, int tracking) {
+    int width = 0;
+    GlyphBitmap bm;
+    for (uint32_t cp : decodeUtf8(utf8))
+        if (font.renderGlyph(cp, size, size, Hinting::Full, bm)) width += bm.advance + tracking;
+    return static_cast<float>(width - tracking);
+}
+
+void drawHintedText(Canvas& canvas, const FontFace& font, std::string_view utf8, float x, float baseline, float size,
+                    Rgba color, int tracking) {
+    int pen = static_cast<int>(std::lround(x));
+    const int base = static_cast<int>(std::lround(baseline));
+    GlyphBitmap bm;
+    for (uint32_t cp : decodeUtf8(utf8)) {
+        if (!font.renderGlyph(cp, size, size, Hinting::Full, bm)) continue;
+        for (int y = 0; y < bm.rows; ++y)
+            for (int xx = 0; xx < bm.width; ++xx) {
+                const float cov = static_cast<float>(bm.at(xx, y)) / 255.0f;
+                if (cov > 0) canvas.blend(pen + bm.left + xx, base - bm.top + y, withAlpha(color, color.a * cov));
+            }
+        pen += bm.advance + tracking;
+    }
+}
+
+void drawHintedTextCentred(Canvas& canvas, const FontFace& font, std::string_view utf8, float centreX, float baseline,
+                           float size, Rgba color, int tracking) {
+    const float w = hintedTextWidth(font, utf8, size, tracking);
+    drawHintedText(canvas, font, utf8, std::floor(centreX - w / 2), baseline, size, color, tracking);
+}
+
 }  // namespace artgen

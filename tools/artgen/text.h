@@ -82,4 +82,13 @@ void drawText(Canvas& canvas, const FontFace& font, std::string_view utf8, float
 void drawTextCentred(Canvas& canvas, const FontFace& font, std::string_view utf8, float centreX, float baseline,
                      float size, const Paint& paint, float tracking = 0);
 
+// Small text from hinted glyph bitmaps (FreeType's auto-hinter in both directions), placed on whole
+// pixels: crisper than filled outlines below about 14 pixels per em. The pen starts at (x, baseline),
+// both rounded to whole pixels; advances are the hinted ones, without kerning.
+float hintedTextWidth(const FontFace& font, std::string_view utf8, float size, int tracking = 0);
+void drawHintedText(Canvas& canvas, const FontFace& font, std::string_view utf8, float x, float baseline, float size,
+                    Rgba color, int tracking = 0);
+void drawHintedTextCentred(Canvas& canvas, const FontFace& font, std::string_view utf8, float centreX, float baseline,
+                           float size, Rgba color, int tracking = 0);
+
 }  // namespace artgen

@@ -4,8 +4,13 @@
 // Every group of pictures adds its entries to the catalog; main.cpp calls each of these once.
 namespace artgen {
 
-void addFontSheet(Catalog& catalog);  // gfx/font.tga
-void addCursors(Catalog& catalog);    // gfx/pointer.tga, gfx/Pointer2.tga, gfx/Pointer_s.tga
-void addLauncher(Catalog& catalog);   // gfx/launcher.png
+void addFontSheet(Catalog& catalog);      // gfx/font.tga
+void addCursors(Catalog& catalog);        // gfx/pointer.tga, gfx/Pointer2.tga, gfx/Pointer_s.tga
+void addLauncher(Catalog& catalog);       // gfx/launcher.png
+void addMenuSheet(Catalog& catalog);      // gfx/menu.jpg
+void addNewsBox(Catalog& catalog);        // gfx/CALENDAR.jpg
+void addTutorialPanel(Catalog& catalog);  // gfx/tutorial.jpg
+void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jpg
+void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
 
 }  // namespace artgen

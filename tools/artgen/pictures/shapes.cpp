@@ -1,0 +1,39 @@
+#include "pictures/shapes.h"
+
+namespace artgen {
+
+void drawGlove(Canvas& c, const Affine& place) {
+    Path body;
+    body.ellipse(1.5f, -5.0f, 15.0f, 17.5f);
+    Path thumb;
+    thumb.ellipse(0, 0, 6.2f, 9.5f);
+    thumb = thumb.transformed(Affine::rotate(-28).then(Affine::translate(-12.0f, 3.0f)));
+    Path glove = Path(body).append(thumb);
+    Path cuff;
+    cuff.roundedRect(-11.5f, 9.0f, 24.0f, 15.0f, 4.0f);
+    Path stripe;
+    stripe.rect(-11.5f, 15.0f, 24.0f, 3.2f);
+
+    const Path gloveP = glove.transformed(place);
+    const Path cuffP = cuff.transformed(place);
+    const Vec2 light = place.apply({-6.0f, -14.0f});
+    const Vec2 lowCuff = place.apply({0, 24});
+    const Vec2 topCuff = place.apply({0, 9});
+
+    Path all = Path(gloveP).append(cuffP);
+    c.shadow(all, {3, 4}, 3.0f, hex(0x000000, 0.55f));
+    c.stroke(gloveP, 2.4f, hex(0x1c0306));
+    c.stroke(cuffP, 2.4f, hex(0x1c0306));
+    c.fill(cuffP, linearGradient(topCuff, hex(0xf6f6f8), lowCuff, hex(0xa8aab8)));
+    c.fill(stripe.transformed(place), hex(0xb01a24));
+    c.fill(gloveP, radialGradient(light, 30, {{0, hex(0xff7a70)}, {0.35f, hex(0xd8262e)}, {1, hex(0x6a0810)}}));
+    // The seam between thumb and fist, and a highlight on the knuckles.
+    Path seam;
+    seam.moveTo(-8.0f, 8.0f).quadTo(-6.0f, -1.0f, -9.5f, -8.0f);
+    c.stroke(seam.transformed(place), 1.3f, hex(0x4a060c, 0.85f));
+    Path shine;
+    shine.moveTo(-5.0f, -17.0f).quadTo(2.0f, -21.5f, 9.0f, -16.5f);
+    c.stroke(shine.transformed(place), 2.2f, hex(0xffffff, 0.45f));
+}
+
+}  // namespace artgen
