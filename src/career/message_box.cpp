@@ -164,9 +164,10 @@ bool isKnownMessage(int code) { return find(code) != nullptr; }
 
 void drawMessageBox() {
     const int code = world::process.pendingMessage;
-    // The frame: a shadow of the career sheet under the box, then the box itself.
-    shell::drawSlotTransformed(6, 0, 1015, 375, 1024, 205, 350, 0.6f);
-    shell::drawSlotTransformed(6, 1000, 0, 1005, 110, 600, 255, 0.6f);
+    // The frame: the career sheet's card shadows along the right and bottom edges, then the box.
+    shell::drawSlotTransformed(6, 1000, 0, 1005, 90, 600, 255, 0.6f);
+    shell::drawSlotTransformed(6, 0, 1015, 375, 1024, 205, 345, 0.6f);
+    shell::drawSlotTransformed(6, 0, 1015, 25, 1024, 580, 345, 0.6f);
     platform::fillRect(200, 250, 600, 350, 1, 1, 1, 1);
     platform::fillRect(202, 252, 598, 348, 0, 0.4f, 1, 1);
     platform::fillRect(202, 252, 598, 276, 1, 1, 1, 1);
