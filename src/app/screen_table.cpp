@@ -1,8 +1,10 @@
 // The one file that knows every screen: the shell dispatches through this table by screenState.
-// Screens that are not built yet have empty entries (they draw and handle nothing).
+// Screens that are not built yet have empty entries (they draw and handle nothing); career screens
+// whose contents are not built yet show the career frame they share.
 #include "app/screen_table.h"
 
 #include "career/message_box.h"
+#include "screens/career_frame.h"
 #include "shell/launcher.h"
 #include "shell/overlays.h"
 #include "shell/screen_frame.h"
@@ -16,16 +18,16 @@ constexpr shell::ScreenTable kScreens = {
     kEmpty,                  // 0: never a screen
     kEmpty,                  // 1 main menu
     kEmpty,                  // 2 create manager
-    kEmpty,                  // 3 boxers
+    screens::kCareerFrame,   // 3 boxers
     shell::kLauncherScreen,  // 4 launcher
-    kEmpty,                  // 5 finances
-    kEmpty,                  // 6 rankings
-    kEmpty,                  // 7 boxer market
+    screens::kCareerFrame,   // 5 finances
+    screens::kCareerFrame,   // 6 rankings
+    screens::kCareerFrame,   // 7 boxer market
     kEmpty,                  // 8 pre-fight
     kEmpty,                  // 9 fight
     kEmpty,                  // 10 fight result
-    kEmpty,                  // 11 calendar
-    kEmpty,                  // 12 game menu
+    screens::kCareerFrame,   // 11 calendar
+    screens::kCareerFrame,   // 12 game menu
 };
 
 }  // namespace

@@ -79,7 +79,7 @@ SAMPLES = {
 HELP = 640      # help lines, centred across the 800-pixel screen
 NEWS = 236      # the month news box
 MESSAGE = 380   # message box lines
-PICTURE_MESSAGE = 150  # message box lines beside the event picture (messages 15 to 18)
+PICTURE_MESSAGE = 140  # message box lines beside the event picture: centred in 360..500 (messages 15 to 18)
 
 
 def _limits():

@@ -6,7 +6,10 @@
 
 #include "platform/image.h"
 #include "platform/paths.h"
+#include "app/play/game_values.h"
 #include "shell/buttons.h"
+#include "shell/resources.h"
+#include "shell/screen_frame.h"
 #include "shell/state.h"
 
 namespace play {
@@ -105,6 +108,9 @@ void Player::execute(const Command& c) {
         case Op::Quit:
             if (!ended_) target_.requestClose();
             break;
+        case Op::Goto: shell::goToScreen(c.a); break;
+        case Op::Set: setGameValue(c.text, c.a); break;
+        case Op::Load: shell::loadPicture(c.a, c.text); break;
         case Op::Shot: {
             const std::string path = std::filesystem::absolute(c.text).string();
             if (!target_.screenshot(path))

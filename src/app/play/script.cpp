@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/play/game_values.h"
 #include "platform/input.h"
 
 namespace play {
@@ -172,6 +173,30 @@ public:
             c.text = w[1];
             return true;
         }
+        if (name == "goto") {
+            int screen = 0;
+            if (!args(1) || !intArg(1, screen)) return false;
+            if (screen < 1 || screen > 12) return error = "goto takes a screen state 1..12", false;
+            return add(Op::Goto, screen);
+        }
+        if (name == "set") {
+            int value = 0;
+            if (!args(2) || !intArg(2, value)) return false;
+            if (!isSettableValue(w[1])) return error = "'set' does not know the value '" + w[1] + "'", false;
+            Command& c = push(Op::Set);
+            c.text = w[1];
+            c.a = value;
+            return true;
+        }
+        if (name == "load") {
+            int slot = 0;
+            if (!args(2) || !intArg(1, slot)) return false;
+            if (slot < 0 || slot > 99) return error = "load takes a picture slot 0..99", false;
+            Command& c = push(Op::Load);
+            c.a = slot;
+            c.text = w[2];
+            return true;
+        }
         if (name == "expect") return parseExpect(w, error);
         error = "unknown command '" + name + "'";
         return false;
@@ -322,6 +347,9 @@ std::string describe(const Command& c) {
         case Op::Char: return "char " + std::to_string(c.a);
         case Op::Shot: return "shot " + c.text;
         case Op::Quit: return "quit";
+        case Op::Goto: return "goto " + std::to_string(c.a);
+        case Op::Set: return "set " + c.text + " " + std::to_string(c.a);
+        case Op::Load: return "load " + std::to_string(c.a) + " " + c.text;
         case Op::Expect: return "expect";
     }
     return "";

@@ -16,6 +16,9 @@ enum class Op {
     Char,       // a: character code, delivered as a typed character
     Shot,       // text: file
     Quit,       // the window reports quit
+    Goto,       // a: screen state entered the way the game does (screenState, then setUpScreen)
+    Set,        // text: a named game value; a: its new value
+    Load,       // a: picture slot; text: picture file, loaded as loadPicture does
     Expect,
 };
 

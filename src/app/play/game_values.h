@@ -1,0 +1,15 @@
+#pragma once
+// Game values a play script may set directly ("set NAME VALUE"), to put the game into a state that
+// the screens built so far cannot reach by clicking: a message, a news box, the manager panel, a
+// boxer in a stable slot.
+#include <string>
+
+namespace play {
+
+bool isSettableValue(const std::string& name);
+// Writes the value (cut to the field's range); false for an unknown name.
+bool setGameValue(const std::string& name, int value);
+// The names, for the documentation's and the parser's messages.
+std::string settableValueNames();
+
+}  // namespace play
