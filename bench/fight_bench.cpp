@@ -1,0 +1,109 @@
+// A whole twelve-round bout at pace 1 on the fake clock, frame by frame through the fight screen's
+// frame function, the corner between rounds and the booking at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "fight/bout_runner.h"
+#include "fight/bout_state.h"
+#include "platform/headless/headless.h"
+#include "world/random.h"
+#include "world/records.h"
+
+namespace {
+
+constexpr int kA = 1, kB = 2;
+
+void setUpBoxers() {
+    world::resetCareer();
+    for (int i = 0; i < 40; ++i) {
+        world::Boxer& b = world::boxer(i);
+        b.category = 1;
+        b.rank = static_cast<int16_t>(i + 1);
+        b.morale = 0;
+        b.fitness = 8;
+        b.skill.fill(60);
+        // Weak punchers: most punches miss, so nobody is cut or counted out and the bout can go the
+        // distance (the referee's late random stoppage still ends most bouts in rounds 9 to 12).
+        b.skill[0] = b.skill[6] = 5;
+        b.potential.fill(70);
+    }
+    world::boxer(kA).owner = world::kPlayerStable;
+    world::boxer(kA).purseShare = 25;
+    world::Fight& f = world::career.fights[0];
+    f = world::Fight{};
+    f.boxerA = kA;
+    f.boxerB = kB;
+    f.rounds = 12;
+    f.purse = 2000;
+}
+
+// The first seed whose bout goes the full twelve rounds with these boxers and orders.
+uint32_t fullDistanceSeed(const fight::BoutOptions& options) {
+    for (uint32_t seed = 1; seed < 100000; ++seed) {
+        setUpBoxers();
+        fight::bout = fight::BoutState{};
+        world::seedRandom(seed);
+        const fight::BoutOutcome out = fight::playBout(0, options);
+        const world::Fight& f = world::career.fights[0];
+        if (out.finished && out.roundsBegun == 12 && f.koRound == 0 && f.tkoRound == 0) return seed;
+    }
+    return 0;
+}
+
+void BM_TwelveRoundBout(benchmark::State& state) {
+    platform::headless::install(0);
+    fight::BoutOptions options;
+    options.pace = 1;
+    options.guardOrder = 2;  // a tight guard: few cuts, so a bout can go the distance
+    options.cornerOrder = 1;
+    const uint32_t seed = fullDistanceSeed(options);
+    if (seed == 0) {
+        state.SkipWithError("no seed gives a twelve-round bout");
+        return;
+    }
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setUpBoxers();
+        fight::bout = fight::BoutState{};
+        world::seedRandom(seed);
+        state.ResumeTiming();
+        const fight::BoutOutcome out = fight::playBout(0, options);
+        frames += out.frames;
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    state.counters["frames/bout"] =
+        benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TwelveRoundBout)->Unit(benchmark::kMicrosecond);
+
+// Bouts as they come between two even boxers scheduled for twelve rounds: most end inside the
+// distance. A new seed every bout.
+void BM_EvenBout(benchmark::State& state) {
+    platform::headless::install(0);
+    fight::BoutOptions options;
+    options.pace = 1;
+    uint32_t seed = 0;
+    uint64_t rounds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setUpBoxers();
+        for (int i = 0; i < 40; ++i) {
+            world::boxer(i).skill.fill(50);
+            world::boxer(i).morale = 5;
+        }
+        fight::bout = fight::BoutState{};
+        world::seedRandom(++seed);
+        state.ResumeTiming();
+        const fight::BoutOutcome out = fight::playBout(0, options);
+        rounds += static_cast<uint64_t>(out.roundsBegun);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    state.counters["rounds/bout"] =
+        benchmark::Counter(static_cast<double>(rounds) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_EvenBout)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

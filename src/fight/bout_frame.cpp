@@ -1,0 +1,35 @@
+#include "fight/bout_frame.h"
+
+#include "fight/simulation.h"
+#include "platform/timer.h"
+
+namespace fight {
+namespace {
+void call(void (*hook)()) {
+    if (hook) hook();
+}
+}  // namespace
+
+void simulationTick(uint32_t now) {
+    if (now - bout.lastSimTick > static_cast<uint32_t>(bout.fightSpeed * 12) && bout.roundClock > 0) {
+        bout.lastSimTick = now;
+        stepFighter(0);
+        stepFighter(1);
+    }
+}
+
+bool boutFrame(const FrameHooks& hooks) {
+    const uint32_t now = platform::millis();
+    simulationTick(now);
+    call(hooks.drawScene);
+    if (countStep(now, hooks.enter)) return true;
+    call(hooks.drawClock);
+    if (clockStep(now, hooks.enter)) return true;
+    call(hooks.drawCrowd);
+    if (bout.refCount > 9 && bout.refCount < kStopped) knockOutDeclaration();
+    call(hooks.drawBanners);
+    call(hooks.commentary);
+    return false;
+}
+
+}  // namespace fight

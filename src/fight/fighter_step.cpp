@@ -1,0 +1,318 @@
+// The simulation step of one fighter: facing, breathing, the blocks of choices and moves, the ropes,
+// getting up, the pool floors and the crowd. Fighter 0 and fighter 1 have their own blocks; they
+// differ in constants, frames and the order of a few tests, and the player's guard order acts on
+// fighter 1 only.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "fight/fight_sound.h"
+#include "fight/simulation.h"
+#include "world/random.h"
+
+namespace fight {
+namespace {
+
+// Idle frames: the first of the breathing cycle, and where fighter 1's punches end.
+constexpr int16_t kIdleFrame[2] = {46, 49};
+constexpr int16_t kPunchEndFrame[2] = {46, 50};
+
+void becomeIdle(Fighter& s, int i) {
+    s.action = Action::idle;
+    s.frame = kIdleFrame[i];
+    s.frameDir = 1;
+}
+
+// Movement steps: a random part and a part that grows with stamina.
+float approachStep(const Fighter& s) {
+    return static_cast<float>(world::rnd(4)) + std::max(s.stamina / 8.0f, 6.0f);
+}
+float circleStep(const Fighter& s) {
+    return static_cast<float>(world::rnd(4)) + std::max(s.stamina / 8.0f, 5.0f);
+}
+float cornerStep(const Fighter& s) {
+    return static_cast<float>(world::rnd(2)) + std::max(s.stamina / 8.0f, 5.0f);
+}
+
+// Axis distances between the fighters, afresh at each test.
+int axisDx() { return std::abs(static_cast<int>(bout.fighters[0].x - bout.fighters[1].x)); }
+int axisDy() { return std::abs(static_cast<int>(bout.fighters[0].y - bout.fighters[1].y)); }
+
+// Four moves, each tested on the positions the previous one left.
+void moveToward(Fighter& s, const Fighter& o) {
+    if (o.x > s.x) s.x += approachStep(s);
+    if (o.y > s.y) s.y += approachStep(s);
+    if (o.x < s.x) s.x -= approachStep(s);
+    if (o.y < s.y) s.y -= approachStep(s);
+}
+void moveAway(Fighter& s, const Fighter& o) {
+    if (s.x > o.x) s.x += circleStep(s);
+    if (s.y > o.y) s.y += circleStep(s);
+    if (s.x < o.x) s.x -= circleStep(s);
+    if (s.y < o.y) s.y -= circleStep(s);
+}
+
+// Walking frames: fighter 0 cycles 0..7; fighter 1 counts 0..16 once, then cycles 9..16.
+void walkFrames(Fighter& s, int i) {
+    if (i == 0) {
+        if (s.frame < 9) ++s.frame;
+        if (s.frame >= 8) s.frame = 0;
+    } else {
+        if (s.frame < 18) ++s.frame;
+        if (s.frame == 17) s.frame = 9;
+    }
+}
+
+void circlePattern0(Fighter& s, const Fighter& o) {
+    switch (world::rnd(5)) {
+        case 0:
+        case 1: moveAway(s, o); break;
+        case 2:
+            if (axisDy() > 40) s.x -= circleStep(s);
+            if (axisDx() > 40) s.y -= circleStep(s);
+            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(s);
+            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(s);
+            break;
+        case 3:
+            if (axisDy() > 20 && axisDx() > 40) s.x -= circleStep(s);
+            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(s);
+            break;
+        default:
+            if (axisDx() > 20 && axisDy() > 40) s.y -= circleStep(s);
+            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(s);
+            break;
+    }
+}
+
+void circlePattern1(Fighter& s, const Fighter& o) {
+    switch (world::rnd(5)) {
+        case 0:
+        case 1: moveAway(s, o); break;
+        case 2:
+            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(s);
+            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(s);
+            if (axisDy() > 40) s.x -= circleStep(s);
+            if (axisDx() > 40) s.y -= circleStep(s);
+            break;
+        case 3:
+            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(s);
+            if (axisDy() > 20 && axisDx() > 40) s.x -= circleStep(s);
+            break;
+        default:
+            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(s);
+            if (axisDx() > 20 && axisDy() > 40) s.y -= circleStep(s);
+            break;
+    }
+}
+
+bool inNeutralCorner(const Fighter& s) {
+    return (s.x < 32 || s.x > 338) && (s.y < 32 || s.y > 338);
+}
+
+// The scorer of a knock-down has reached its corner: the count begins, at the count's pace.
+void startCount(Fighter& s, int i) {
+    becomeIdle(s, i);
+    bout.savedSpeed = bout.fightSpeed;
+    bout.fightSpeed = 6;
+    bout.refCount = kCountStarts;
+}
+
+void startApproach(Fighter& s) {
+    s.action = Action::approach;
+    s.frame = 0;
+    s.stamina -= 0.01f;
+}
+void startCircle(Fighter& s) {
+    s.action = Action::circle;
+    s.frame = 0;
+    s.stamina -= 0.01f;
+}
+
+void blocksOfFighter0(Fighter& s, Fighter& o) {
+    if (s.action == Action::idle) {
+        if (fighterDistance() > 40 && world::rnd(35) < 5) startApproach(s);
+        // May overrule the approach just chosen; both stamina costs then apply.
+        if (world::rnd(12) < 4 && fighterDistance() < 100) startCircle(s);
+    }
+    if (s.action == Action::approach && fighterDistance() < 60) becomeIdle(s, 0);
+    if (s.action == Action::approach && o.action < Action::down) {
+        moveToward(s, o);
+        walkFrames(s, 0);
+    }
+    if (s.action == Action::circle && fighterDistance() > 150 - world::rnd(30)) becomeIdle(s, 0);
+    if (s.action == Action::circle) {
+        if (world::rnd(199) == 60) bout.commentEvent = 14;
+        circlePattern0(s, o);
+        walkFrames(s, 0);
+    }
+    if (s.action == Action::idle && world::rnd(80) < 7 && fighterDistance() < 100) {
+        s.action = Action::punching;
+        s.frame = static_cast<int16_t>(17 + 15 * world::rnd(2));  // short or long punch
+        s.punch -= 0.1f;
+    }
+    if (s.action == Action::toCorner && inNeutralCorner(s)) startCount(s, 0);
+    if (s.action == Action::toCorner) {
+        if (o.x > 151 && s.x > 30) s.x -= cornerStep(s);
+        if (o.y > 151 && s.y > 30) s.y -= cornerStep(s);
+        if (o.x < 150 && s.x < 340) s.x += cornerStep(s);
+        if (o.y < 150 && s.y < 350) s.y += cornerStep(s);
+        walkFrames(s, 0);
+    }
+    if (s.action == Action::down) {
+        if (s.frame < 15) ++s.frame;
+        // A fighter down on the ropes slides toward the middle.
+        if (s.x < 80) s.x += 8;
+        if (s.y < 80) s.y += 8;
+        if (s.x > 260) s.x -= 8;
+        if (s.y > 260) s.y -= 8;
+    }
+    if (s.action == Action::punching) {
+        ++s.frame;
+        if (s.frame == 25 || s.frame == 39) {
+            s.action = Action::idle;
+            s.frame = kPunchEndFrame[0];
+        }
+        if (s.frame == 23 || s.frame == 37) resolveImpact(0);
+    }
+}
+
+void blocksOfFighter1(Fighter& s, Fighter& o) {
+    if (s.action == Action::idle && world::rnd(15) > 9) {
+        if (fighterDistance() > 40 && world::rnd(25) < 3) startApproach(s);
+        if ((bout.guardOrder == 2 || world::rnd(8) < 3) && fighterDistance() < 100) {
+            startCircle(s);
+            if (world::rnd(199) == 60) bout.commentEvent = 15;
+        }
+    }
+    if (s.action == Action::approach && fighterDistance() < 60) becomeIdle(s, 1);
+    if (s.action == Action::approach && o.action < Action::down) {
+        moveToward(s, o);
+        walkFrames(s, 1);
+    }
+    if (s.action == Action::circle && fighterDistance() > 150 - world::rnd(30)) becomeIdle(s, 1);
+    if (s.action == Action::circle) {
+        circlePattern1(s, o);
+        walkFrames(s, 1);
+    }
+    // A defensive guard throws fewer punches: 7, 4 or 1 in 130 idle steps.
+    if (s.action == Action::idle && world::rnd(130) < 7 - 3 * bout.guardOrder &&
+        fighterDistance() < 100) {
+        s.action = Action::punching;
+        s.frame = static_cast<int16_t>(24 + 15 * world::rnd(2));
+        s.punch -= 0.1f;
+    }
+    if (s.action == Action::down) {
+        if (s.frame < 7) ++s.frame;
+        if (s.x < 50) s.x += 8;
+        if (s.y < 50) s.y += 8;
+        if (s.x > 330) s.x -= 8;
+        if (s.y > 330) s.y -= 8;
+    }
+    if (s.action == Action::toCorner && inNeutralCorner(s)) startCount(s, 1);
+    if (s.action == Action::toCorner) {
+        if (o.x > 150 && s.x > 30) s.x -= cornerStep(s);
+        if (o.y > 159 && s.y > 30) s.y -= cornerStep(s);
+        if (o.x < 151 && s.x < 350) s.x += cornerStep(s);
+        if (o.y < 160 && s.y < 350) s.y += cornerStep(s);
+        walkFrames(s, 1);
+    }
+    if (s.action == Action::punching) {
+        ++s.frame;
+        if (s.frame == 32 || s.frame == 46) {
+            s.action = Action::idle;
+            s.frame = kPunchEndFrame[1];
+        }
+        if (s.frame == 30 || s.frame == 44) resolveImpact(1);
+    }
+}
+
+void breathe(Fighter& s, int i) {
+    const int16_t low = kIdleFrame[i];  // 46 or 49; the cycle runs low..low + 2
+    if (s.frame < low + 3 && s.frameDir == 0) ++s.frame;
+    if (s.frame > low && s.frameDir == 1) --s.frame;
+    if (s.frame == low + 2) s.frameDir = 1;
+    if (s.frame == low) s.frameDir = 0;
+}
+
+// The ropes: a fighter outside them who is standing, walking or punching stops at once.
+void keepInRing(Fighter& s, int i) {
+    const bool out = s.x < 25 || s.y < 25 || s.x > 345 || s.y > 345;
+    if (out && s.action < Action::down) becomeIdle(s, i);
+    s.x = std::clamp(s.x, 25.0f, 345.0f);
+    s.y = std::clamp(s.y, 25.0f, 345.0f);
+}
+
+void rise(Fighter& s, int i) {
+    --s.frame;
+    // The rising frames end at 0 (fighter 1) or 7 (fighter 0); the count is cleared then.
+    if (s.frame <= (i == 1 ? 0 : 7)) {
+        becomeIdle(s, i);
+        bout.refCount = kFighting;
+    }
+}
+
+}  // namespace
+
+// The constants are the game's own (6.28 and 57.32484), not 2 pi and 180 / pi. Two fighters on one
+// point count as distance 1.
+int16_t facingOf(int i) {
+    Fighter& s = bout.fighters[static_cast<size_t>(i)];
+    if (s.facingPending) {
+        const float ex = s.faceEx;
+        const float ey = s.faceEy;
+        float d = std::sqrt(ex * ex + ey * ey);
+        if (d == 0.0f) d = 1.0f;
+        const float c = std::clamp(ey / d, -1.0f, 1.0f);
+        const float a = ex > 0.0f ? std::acos(c) : 6.28f - std::acos(c);
+        s.facing = static_cast<int16_t>(static_cast<int>(a * 57.32484f + 180.0f) + s.faceJitter);
+        s.facingPending = false;
+    }
+    return s.facing;
+}
+
+namespace {
+// The step with the fighter's index known when compiling: each fighter gets its own copy.
+template <int i>
+void step() {
+    Fighter& s = bout.fighters[i];
+    Fighter& o = bout.fighters[1 - i];
+
+    // The facing toward the other fighter, trembling by a degree; a downed fighter keeps his.
+    const bool standing = s.action != Action::down;
+    if (standing) s.faceEx = s.x - o.x, s.faceEy = s.y - o.y;
+    const int jitter = world::rnd(2) - 1;  // drawn even for a downed fighter
+    if (standing) s.faceJitter = static_cast<int8_t>(jitter), s.facingPending = true;
+    if (s.action == Action::idle) breathe(s, i);
+
+    if (stoppageChecks()) return;
+
+    if constexpr (i == 0)
+        blocksOfFighter0(s, o);
+    else
+        blocksOfFighter1(s, o);
+
+    keepInRing(s, i);
+    if (s.action == Action::rising) rise(s, i);
+    if (s.action == Action::down) getUpTest(i);
+
+    s.punch = std::max(s.punch, 1.0f);
+    s.health = std::max(s.health, 1.0f);
+    s.stamina = std::max(s.stamina, 1.0f);
+
+    if (world::rnd(500) < 2) {
+        play(FightSound::Crowd);
+        setVolume(FightSound::Crowd, 80);
+        bout.commentEvent = 0;
+    }
+}
+
+}  // namespace
+
+void stepFighter(int i) {
+    if (i == 0)
+        step<0>();
+    else
+        step<1>();
+}
+
+}  // namespace fight
