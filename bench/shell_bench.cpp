@@ -77,4 +77,3 @@ BENCHMARK(BM_MainLoopPass);
 
 }  // namespace
 
-BENCHMARK_MAIN();
