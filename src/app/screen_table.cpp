@@ -4,15 +4,36 @@
 #include "app/screen_table.h"
 
 #include "career/message_box.h"
+#include "fight/bout_state.h"
+#include "fight/fight_sound.h"
 #include "screens/career_frame.h"
 #include "shell/launcher.h"
 #include "shell/overlays.h"
+#include "shell/resources.h"
 #include "shell/screen_frame.h"
+#include "shell/status_bar.h"
 
 namespace app {
 namespace {
 
 constexpr shell::ScreenEntry kEmpty{};
+
+// The bout's sounds are the sound table's, in the same order from the crowd on.
+shell::Sound tableSound(fight::FightSound sound) {
+    return static_cast<shell::Sound>(static_cast<int>(shell::Sound::Crowd) + static_cast<int>(sound));
+}
+static_assert(static_cast<int>(shell::Sound::Bell) - static_cast<int>(shell::Sound::Crowd) ==
+              static_cast<int>(fight::FightSound::Bell));
+
+void playFightSound(fight::FightSound sound) { shell::playSound(tableSound(sound)); }
+
+void setFightSoundVolume(fight::FightSound sound, int percent) {
+    if (platform::SoundSample* sample = shell::soundSample(tableSound(sound))) sample->setSampleVolume(percent);
+}
+
+int fightOrder(int which) {
+    return which == 0 ? fight::bout.styleOrder : which == 1 ? fight::bout.guardOrder : fight::bout.cornerOrder;
+}
 
 constexpr shell::ScreenTable kScreens = {
     kEmpty,                  // 0: never a screen
@@ -40,7 +61,9 @@ void registerGame() {
     overlays.drawManagerPanel = shell::drawManagerPanel;
     overlays.drawTutorial = shell::drawTutorial;
     shell::registerOverlays(overlays);
-    // The fight plays its sounds through shell::soundSample once its hook exists.
+    fight::playFightSound = playFightSound;
+    fight::setFightSoundVolume = setFightSoundVolume;
+    shell::helpInputs.fightOrder = fightOrder;
 }
 
 }  // namespace app
