@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "platform/headless/headless.h"
 #include "platform/paths.h"
+#include "platform/text_encoding.h"
 #include "world/random.h"
 #include "world/records.h"
 #include "world/world_gen.h"
@@ -33,28 +34,6 @@ struct Options {
     long long count = 1;
 };
 
-// Windows-1252 text (names from the data files) as UTF-8 for the terminal.
-std::string utf8(std::string_view text) {
-    static const uint16_t k80to9F[32] = {
-        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    std::string out;
-    for (unsigned char c : text) {
-        const unsigned code = c >= 0x80 && c < 0xA0 ? k80to9F[c - 0x80] : c;
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-    return out;
-}
 
 void say(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -149,7 +128,7 @@ float skillSum(const world::Boxer& b) {
 std::string describeBoxer(int index) {
     const world::Boxer& b = world::boxer(index);
     return formatText("%s (#%d, category %d, rank %d, skills %.1f, morale %d)",
-                      {utf8(world::displayName(index)), index, b.category, b.rank, skillSum(b),
+                      {platform::cp1252ToUtf8(world::displayName(index)), index, b.category, b.rank, skillSum(b),
                        b.morale});
 }
 

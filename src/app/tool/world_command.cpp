@@ -11,30 +11,12 @@
 
 #include "app/tool/commands.h"
 #include "platform/paths.h"
+#include "platform/text_encoding.h"
 #include "world/random.h"
 #include "world/records.h"
 #include "world/world_gen.h"
 
 namespace {
-
-// Windows-1252 bytes as UTF-8 (the names come from the data files in that encoding).
-void appendUtf8(std::string& out, unsigned char c) {
-    static const uint16_t k80to9F[32] = {
-        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    unsigned code = c >= 0x80 && c < 0xA0 ? k80to9F[c - 0x80] : c;
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
 
 // A small streaming JSON writer. Members of objects and containers inside arrays start a new line
 // down to kBrokenDepth; deeper values and arrays of numbers stay on one line.
@@ -125,7 +107,7 @@ private:
                 out_ += kHex[c >> 4];
                 out_ += kHex[c & 15];
             } else {
-                appendUtf8(out_, c);
+                out_ += platform::cp1252ToUtf8(std::string_view(&ch, 1));  // names are Windows-1252
             }
         }
         out_ += '"';

@@ -9,6 +9,7 @@
 
 #include "pictures/career_style.h"
 #include "pictures/pictures.h"
+#include "pictures/shapes.h"
 
 namespace artgen {
 namespace {
@@ -47,19 +48,6 @@ Path sparkle(float x, float y, float r) {
     s.polygon({{x, y - r}, {x + r * 0.22f, y - r * 0.22f}, {x + r, y}, {x + r * 0.22f, y + r * 0.22f}, {x, y + r},
                {x - r * 0.22f, y + r * 0.22f}, {x - r, y}, {x - r * 0.22f, y - r * 0.22f}});
     return s;
-}
-
-Path starPath(float cx, float cy, float outer, float inner) {
-    Path p;
-    for (int i = 0; i < 10; ++i) {
-        const float a = (-90.0f + 36.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180.0f;
-        const float r = i % 2 == 0 ? outer : inner;
-        if (i == 0)
-            p.moveTo(cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            p.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    return p.close();
 }
 
 Canvas money(const Context& ctx) {

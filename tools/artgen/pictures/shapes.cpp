@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "pictures/shapes.h"
 
 namespace artgen {
@@ -34,6 +37,19 @@ void drawGlove(Canvas& c, const Affine& place) {
     Path shine;
     shine.moveTo(-5.0f, -17.0f).quadTo(2.0f, -21.5f, 9.0f, -16.5f);
     c.stroke(shine.transformed(place), 2.2f, hex(0xffffff, 0.45f));
+}
+
+Path starPath(float cx, float cy, float outer, float inner) {
+    Path p;
+    for (int i = 0; i < 10; ++i) {
+        const float a = (-90.0f + 36.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180.0f;
+        const float r = i % 2 == 0 ? outer : inner;
+        if (i == 0)
+            p.moveTo(cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            p.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    return p.close();
 }
 
 }  // namespace artgen

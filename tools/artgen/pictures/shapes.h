@@ -8,4 +8,7 @@ namespace artgen {
 // around (0, 0) at about 34 by 44 pixels before the placement.
 void drawGlove(Canvas& c, const Affine& place);
 
+// A five-pointed star, point up, between the outer and inner radius around (cx, cy).
+Path starPath(float cx, float cy, float outer, float inner);
+
 }  // namespace artgen

@@ -8,6 +8,7 @@
 
 #include "pictures/career_style.h"
 #include "pictures/pictures.h"
+#include "pictures/shapes.h"
 
 namespace artgen {
 namespace {
@@ -24,19 +25,6 @@ Canvas makeSkillPoint(const Context&) {
     glint.circle(4.0f, 5.2f, 1.3f);
     c.fill(glint, hex(0xffffff, 0.85f));
     return c;
-}
-
-Path starPath(float cx, float cy, float outer, float inner) {
-    Path p;
-    for (int i = 0; i < 10; ++i) {
-        const float a = (-90.0f + 36.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180.0f;
-        const float r = i % 2 == 0 ? outer : inner;
-        if (i == 0)
-            p.moveTo(cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            p.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    return p.close();
 }
 
 Canvas makeStar(const Context&) {
