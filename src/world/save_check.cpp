@@ -35,10 +35,11 @@ std::string floatText(float v) {
     return std::string(buffer, end);
 }
 
-class Checks {
-public:
-    bool ok() const { return reason_.empty(); }
-    const std::string& reason() const { return reason_; }
+// Collects the first failing value; later checks do nothing once one has failed.
+struct Checks {
+    std::string reason;
+
+    bool ok() const { return reason.empty(); }
 
     void range(int value, int lo, int hi, const Name& name) {
         if (ok() && (value < lo || value > hi))
@@ -48,16 +49,13 @@ public:
     void indexOrNone(int value, int count, const Name& name) { range(value, -1, count - 1, name); }
     void index(int value, int count, const Name& name) { range(value, 0, count - 1, name); }
     void fail(const Name& name, const std::string& what) {
-        if (ok()) reason_ = name.text() + " is " + what;
+        if (ok()) reason = name.text() + " is " + what;
     }
-
-private:
-    std::string reason_;
 };
 
-// Skills and their ceilings lie within -200..200: far beyond anything generation, training or ageing
-// reach, and small enough that a boxer's value (the skill sum times at most 19, divided by age div 5,
-// converted to 16 bits) cannot overflow.
+// Skills lie within -200..200 and their ceilings within 0..200: far beyond anything generation,
+// training or ageing reach, and small enough that a boxer's value (the skill sum times at most 19,
+// divided by age div 5, converted to 16 bits) cannot overflow.
 constexpr int kSkillLimit = 200;
 
 void checkManager(Checks& k, const Manager& m) {
@@ -146,7 +144,7 @@ std::string checkCareer(const CareerState& c) {
     for (int i = 0; i < kBoxerCount && k.ok(); ++i) checkBoxer(k, c.boxers[i], i);
     for (int i = 0; i < kFightCount && k.ok(); ++i) checkFight(k, c.fights[i], i);
     for (int i = 0; i < 10; ++i) k.range(c.recentResults[i], 0, 3, {"recentResults", i});
-    return k.reason();
+    return k.reason;
 }
 
 std::string checkSlotImage(std::span<const uint8_t> image) {
