@@ -20,9 +20,17 @@ struct Name {
 
     std::string text() const {
         std::string s = table;
-        if (index >= 0) s += "[" + std::to_string(index) + "]";
-        if (field) s += std::string(".") + field;
-        if (element >= 0) s += "[" + std::to_string(element) + "]";
+        auto subscript = [&s](int i) {
+            s += '[';
+            s += std::to_string(i);
+            s += ']';
+        };
+        if (index >= 0) subscript(index);
+        if (field) {
+            s += '.';
+            s += field;
+        }
+        if (element >= 0) subscript(element);
         return s;
     }
 };

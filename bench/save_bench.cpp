@@ -1,0 +1,54 @@
+// Writing and reading a save slot of a generated world: the image alone, the checked load of an
+// image, and the whole round through the file system (temporary file, fsync, rename, read, check).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/paths.h"
+#include "world/random.h"
+#include "world/records.h"
+#include "world/save_slot.h"
+#include "world/world_gen.h"
+
+namespace {
+
+bool generated() {
+    platform::setAppBase(VARNEL_SOURCE_DIR);
+    world::seedRandom(1);
+    return world::generateWorld();
+}
+
+void BM_EncodeSlot(benchmark::State& state) {
+    if (!generated()) return state.SkipWithError("the data files give no world");
+    for (auto _ : state) benchmark::DoNotOptimize(world::encodeSlot(world::career));
+}
+BENCHMARK(BM_EncodeSlot)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadSlotImage(benchmark::State& state) {
+    if (!generated()) return state.SkipWithError("the data files give no world");
+    const std::vector<uint8_t> image = world::encodeSlot(world::career);
+    for (auto _ : state)
+        if (!world::loadSlotImage(image)) return state.SkipWithError("the image was refused");
+}
+BENCHMARK(BM_LoadSlotImage)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveAndLoadSlotFile(benchmark::State& state) {
+    if (!generated()) return state.SkipWithError("the data files give no world");
+    char pattern[] = "/tmp/varnel-save-bench-XXXXXX";
+    const char* folder = ::mkdtemp(pattern);
+    if (!folder) return state.SkipWithError("no temporary folder");
+    std::filesystem::create_directory(std::string(folder) + "/save");
+    platform::setAppBase(folder);
+    for (auto _ : state)
+        if (!world::saveSlot(0) || !world::loadSlot(0)) {
+            state.SkipWithError("the slot did not round-trip");
+            break;
+        }
+    platform::setAppBase("");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_SaveAndLoadSlotFile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
