@@ -9,6 +9,7 @@
 
 #include "app/tool/commands.h"
 #include "platform/image.h"
+#include "platform/text_encoding.h"
 #include "world/save_slot.h"
 
 namespace {
@@ -96,14 +97,14 @@ private:
         char buffer[32];
         out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
     }
-    // Bytes above 127 are the game's Windows-1252 letters; shown by code point.
+    // Names and titles are the game's Windows-1252 bytes; JSON gets them as UTF-8.
     void quoted(std::string_view s) {
         out += '"';
-        for (unsigned char ch : s) {
+        for (unsigned char ch : platform::cp1252ToUtf8(s)) {
             if (ch == '"' || ch == '\\') {
                 out += '\\';
                 out += static_cast<char>(ch);
-            } else if (ch < 0x20 || ch >= 0x7F) {
+            } else if (ch < 0x20) {
                 char buffer[8];
                 std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
                 out += buffer;
