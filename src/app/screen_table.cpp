@@ -12,6 +12,8 @@
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
 #include "shell/status_bar.h"
+#include "shell/texts.h"
+#include "world/save_slot.h"
 
 namespace app {
 namespace {
@@ -64,6 +66,8 @@ void registerGame() {
     fight::playFightSound = playFightSound;
     fight::setFightSoundVolume = setFightSoundVolume;
     shell::helpInputs.fightOrder = fightOrder;
+    // A save slot's title names the month in the player's language.
+    world::setMonthAbbrevLookup([](int month) { return std::string_view(shell::texts.monthAbbrev[month]); });
 }
 
 }  // namespace app

@@ -198,7 +198,7 @@ void randomEvent() {
         b.morale = 1;
     } else if (process.pendingMessage == kMsgEventFitness) {
         b.fitness = 1;
-    } else {
+    } else if (process.pendingMessage == kMsgEventPotential) {
         for (int s : {4, 0, 3, 2, 5, 1}) b.potential[s] = static_cast<int16_t>(b.potential[s] + rnd(2));
     }
 }

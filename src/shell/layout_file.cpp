@@ -9,7 +9,6 @@ namespace shell {
 namespace {
 
 constexpr uint8_t kLineFeed = 0x0A, kCarriageReturn = 0x0D, kEndOfFile = 0x1A;
-constexpr size_t kRecordSize = 24;
 
 template <class Io>
 void describe(Io& io, ButtonRecord& b) {

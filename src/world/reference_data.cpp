@@ -8,7 +8,7 @@
 
 namespace world {
 
-const NameList kNameLists[kNameListCount] = {
+constexpr NameList kNameLists[kNameListCount] = {
     {"data\\chinese-name.ini", false, 19, 1},    {"data\\east-name.ini", false, 62, 2},
     {"data\\east-surname.ini", true, 87, 2},     {"data\\english-name.ini", false, 19, 3},
     {"data\\english-surname.ini", true, 3589, 3}, {"data\\french-name.ini", false, 19, 4},
