@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/tool/commands.h"
+#include "app/tool/json.h"
 #include "platform/image.h"
 #include "platform/text_encoding.h"
 #include "world/save_slot.h"
@@ -16,106 +17,7 @@ namespace {
 
 using world::CareerState;
 
-// Little JSON writer: one object member after another, arrays of numbers on one line.
-class Json {
-public:
-    std::string out;
-
-    void open(const char* name, char bracket) {
-        key(name);
-        out += bracket;
-        first_ = true;
-    }
-    void close(char bracket) {
-        out += bracket;
-        first_ = false;
-    }
-    void number(const char* name, long long v) {
-        key(name);
-        out += std::to_string(v);
-    }
-    void real(const char* name, float v) {
-        key(name);
-        realValue(v);
-    }
-    void text(const char* name, std::string_view s) {
-        key(name);
-        quoted(s);
-    }
-    void hex(const char* name, const uint8_t* p, size_t n) {
-        static const char digits[] = "0123456789abcdef";
-        std::string s;
-        for (size_t i = 0; i < n; ++i) {
-            s += digits[p[i] >> 4];
-            s += digits[p[i] & 15];
-        }
-        text(name, s);
-    }
-    template <class T>
-    void numbers(const char* name, const T* p, size_t n) {
-        open(name, '[');
-        for (size_t i = 0; i < n; ++i) {
-            if (i) out += ',';
-            out += std::to_string(static_cast<long long>(p[i]));
-        }
-        close(']');
-    }
-    void reals(const char* name, const float* p, size_t n) {
-        open(name, '[');
-        for (size_t i = 0; i < n; ++i) {
-            if (i) out += ',';
-            realValue(p[i]);
-        }
-        close(']');
-    }
-    // An array element that is an object: starts it on its own line.
-    void element() {
-        if (!first_) out += ',';
-        out += "\n  ";
-        first_ = true;
-    }
-    void openElement() {
-        element();
-        out += '{';
-    }
-    void lineBreak() { out += '\n'; }
-
-private:
-    void key(const char* name) {
-        if (!first_) out += ',';
-        first_ = false;
-        if (name) {
-            quoted(name);
-            out += ':';
-        }
-    }
-    void realValue(float v) {
-        if (!std::isfinite(v)) {
-            out += std::isnan(v) ? "\"nan\"" : (v > 0 ? "\"inf\"" : "\"-inf\"");
-            return;
-        }
-        char buffer[32];
-        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
-    }
-    // Names and titles are the game's Windows-1252 bytes; JSON gets them as UTF-8.
-    void quoted(std::string_view s) {
-        out += '"';
-        for (unsigned char ch : platform::cp1252ToUtf8(s)) {
-            if (ch == '"' || ch == '\\') {
-                out += '\\';
-                out += static_cast<char>(ch);
-            } else if (ch < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", ch);
-                out += buffer;
-            } else {
-                out += static_cast<char>(ch);
-            }
-        }
-        out += '"';
-    }
-    bool first_ = true;
-};
+using tool::Json;
 
 template <size_t N>
 std::string_view chars(const char (&field)[N]) {
@@ -123,11 +25,11 @@ std::string_view chars(const char (&field)[N]) {
 }
 
 void dumpManager(Json& j, const world::Manager& m) {
-    j.open("manager", '{');
+    j.beginObject("manager");
     j.hex("reserved0", m.reserved0.data(), m.reserved0.size());
     j.number("age", m.age);
     j.number("reputation", m.reputation);
-    j.numbers("stable", m.stable.data(), m.stable.size());
+    j.numbers("stable", m.stable);
     j.number("nation", m.nation);
     j.number("skillTraining", m.skillTraining);
     j.number("skillInsight", m.skillInsight);
@@ -140,11 +42,11 @@ void dumpManager(Json& j, const world::Manager& m) {
     j.number("titlesWon", m.titlesWon);
     j.number("titlesLost", m.titlesLost);
     j.hex("reserved42", m.reserved42.data(), m.reserved42.size());
-    j.close('}');
+    j.endObject();
 }
 
 void dumpBoxer(Json& j, const world::Boxer& b) {
-    j.openElement();
+    j.beginObject();
     j.number("selfIndex", b.selfIndex);
     j.number("firstName", b.firstName);
     j.number("surname", b.surname);
@@ -161,8 +63,8 @@ void dumpBoxer(Json& j, const world::Boxer& b) {
     j.number("portrait", b.portrait);
     j.number("stance", b.stance);
     j.number("reserved31", b.reserved31);
-    j.reals("skill", b.skill.data(), b.skill.size());
-    j.numbers("potential", b.potential.data(), b.potential.size());
+    j.numbers("skill", b.skill);
+    j.numbers("potential", b.potential);
     j.number("category", b.category);
     j.number("rank", b.rank);
     j.number("value", b.value);
@@ -171,12 +73,12 @@ void dumpBoxer(Json& j, const world::Boxer& b) {
     j.number("fitness", b.fitness);
     j.number("morale", b.morale);
     j.number("retiring", b.retiring);
-    j.numbers("reserved89", b.reserved89.data(), b.reserved89.size());
-    j.close('}');
+    j.numbers("reserved89", b.reserved89);
+    j.endObject();
 }
 
 void dumpFight(Json& j, const world::Fight& f) {
-    j.openElement();
+    j.beginObject();
     j.number("boxerA", f.boxerA);
     j.number("boxerB", f.boxerB);
     j.number("fightMonth", f.fightMonth);
@@ -190,7 +92,7 @@ void dumpFight(Json& j, const world::Fight& f) {
     j.number("pointsB", f.pointsB);
     j.number("purse", f.purse);
     j.number("rounds", f.rounds);
-    j.close('}');
+    j.endObject();
 }
 
 int16_t at16(const std::vector<uint8_t>& image, size_t offset) {
@@ -199,13 +101,12 @@ int16_t at16(const std::vector<uint8_t>& image, size_t offset) {
 
 std::string dump(const std::vector<uint8_t>& image, const CareerState& c) {
     Json j;
-    j.out += '{';
+    j.beginObject();
     char title[world::kTitleSize + 1] = {};
     std::copy(image.begin(), image.begin() + world::kTitleSize, title);
     j.text("title", chars(title));
     const std::string refusal = world::checkCareer(c);
     j.text("check", refusal.empty() ? "loads" : refusal);
-    j.lineBreak();
     j.number("stableCount", c.stableCount);
     j.number("money", c.money);
     j.number("month", c.month);
@@ -213,36 +114,34 @@ std::string dump(const std::vector<uint8_t>& image, const CareerState& c) {
     j.text("managerName", chars(c.managerName));
     j.number("selectedBoxer", c.selectedBoxer);
     j.number("profileTab", c.profileTab);
-    j.open("trainingPlan", '[');
-    for (const auto& row : c.trainingPlan) j.numbers(nullptr, row, world::kTrainingTypes);
-    j.close(']');
+    j.beginArray("trainingPlan");
+    for (const auto& row : c.trainingPlan) j.numbers({}, row);
+    j.endArray();
     j.number("selectedSlot", c.selectedSlot);
-    j.numbers("trainingPointsLeft", c.trainingPointsLeft.data(), c.trainingPointsLeft.size());
-    j.numbers("marketMinSkill", c.marketMinSkill.data(), c.marketMinSkill.size());
-    j.lineBreak();
-    j.numbers("marketList", c.marketList.data(), c.marketList.size());
-    j.lineBreak();
+    j.numbers("trainingPointsLeft", c.trainingPointsLeft);
+    j.numbers("marketMinSkill", c.marketMinSkill);
+    j.numbers("marketList", c.marketList);
     j.number("marketLast", c.marketLast);
-    j.open("monthIncome", '[');
-    for (const auto& row : c.monthIncome) j.numbers(nullptr, row, 4);
-    j.close(']');
-    j.open("monthExpense", '[');
-    for (const auto& row : c.monthExpense) j.numbers(nullptr, row, 4);
-    j.close(']');
+    j.beginArray("monthIncome");
+    for (const auto& row : c.monthIncome) j.numbers({}, row);
+    j.endArray();
+    j.beginArray("monthExpense");
+    for (const auto& row : c.monthExpense) j.numbers({}, row);
+    j.endArray();
     j.number("equipmentShown", c.equipmentShown);
     j.number("serviceShown", c.serviceShown);
-    j.numbers("equipmentPrices", c.equipmentPrices.data(), c.equipmentPrices.size());
-    j.numbers("servicePrices", c.servicePrices.data(), c.servicePrices.size());
-    j.numbers("sponsorAmount", c.sponsorAmount.data(), c.sponsorAmount.size());
-    j.numbers("sponsorKind", c.sponsorKind.data(), c.sponsorKind.size());
-    j.numbers("sponsorMonths", c.sponsorMonths.data(), c.sponsorMonths.size());
-    j.numbers("sponsorActive", c.sponsorActive.data(), c.sponsorActive.size());
-    j.numbers("sponsorReserved", c.sponsorReserved.data(), c.sponsorReserved.size());
+    j.numbers("equipmentPrices", c.equipmentPrices);
+    j.numbers("servicePrices", c.servicePrices);
+    j.numbers("sponsorAmount", c.sponsorAmount);
+    j.numbers("sponsorKind", c.sponsorKind);
+    j.numbers("sponsorMonths", c.sponsorMonths);
+    j.numbers("sponsorActive", c.sponsorActive);
+    j.numbers("sponsorReserved", c.sponsorReserved);
     j.number("serviceLevel", c.serviceLevel);
     j.number("equipmentLevel", c.equipmentLevel);
     j.number("rankingsCategory", c.rankingsCategory);
-    j.numbers("rankingsList", c.rankingsList.data(), c.rankingsList.size());
-    j.numbers("fightBooked", c.fightBooked.data(), c.fightBooked.size());
+    j.numbers("rankingsList", c.rankingsList);
+    j.numbers("fightBooked", c.fightBooked);
     j.number("challengeTarget", c.challengeTarget);
     j.number("marketUnrankedOnly", c.marketUnrankedOnly);
     j.number("marketInterestedOnly", c.marketInterestedOnly);
@@ -250,26 +149,22 @@ std::string dump(const std::vector<uint8_t>& image, const CareerState& c) {
     j.number("bookedFight", c.bookedFight);
     j.number("careerEarnings", c.careerEarnings);
     j.number("managerPanelOpen", c.managerPanelOpen);
-    j.numbers("motivateUsed", c.motivateUsed.data(), c.motivateUsed.size());
+    j.numbers("motivateUsed", c.motivateUsed);
     // The two values that the file holds twice; the copies above are the later ones, which count.
     const int16_t firstSponsorMonths[2] = {at16(image, 5635), at16(image, 5637)};
     const int16_t firstMarketList[2] = {at16(image, 399), at16(image, 401)};
-    j.numbers("sponsorMonthsEarlierCopy", firstSponsorMonths, 2);
-    j.numbers("marketListEarlierCopy", firstMarketList, 2);
-    j.lineBreak();
+    j.numbers("sponsorMonthsEarlierCopy", firstSponsorMonths);
+    j.numbers("marketListEarlierCopy", firstMarketList);
     dumpManager(j, c.manager);
-    j.lineBreak();
-    j.open("boxers", '[');
+    j.beginArray("boxers");
     for (const world::Boxer& b : c.boxers) dumpBoxer(j, b);
-    j.close(']');
-    j.lineBreak();
-    j.open("fights", '[');
+    j.endArray();
+    j.beginArray("fights");
     for (const world::Fight& f : c.fights) dumpFight(j, f);
-    j.close(']');
-    j.lineBreak();
-    j.numbers("recentResults", c.recentResults.data(), c.recentResults.size());
-    j.out += "}\n";
-    return j.out;
+    j.endArray();
+    j.numbers("recentResults", c.recentResults);
+    j.endObject();
+    return j.result() + "\n";
 }
 
 bool readSlotFile(const char* path, std::vector<uint8_t>& bytes) {
