@@ -143,7 +143,7 @@ int runProgram() {
     const uint32_t seed = platform::millis();
     world::seedRandom(seed);
     if (!settings.recordPath.empty()) recorder::begin(settings.recordPath, seed, encodePrefs(prefs));
-    world::generateWorld();
+    if (!newWorld()) return finish(nullptr, false);
 
     bool closedByPlayer = false;
     // The launcher window.

@@ -3,6 +3,7 @@
 #include "platform/graphic.h"
 #include "platform/input.h"
 #include "platform/paths.h"
+#include "platform/system.h"
 #include "platform/window.h"
 #include "shell/buttons.h"
 #include "shell/resources.h"
@@ -55,6 +56,14 @@ void goToScreen(int screen) {
 
 uint32_t setUpCount() { return setUps; }
 
+bool newWorld() {
+    std::string error;
+    if (world::generateWorld(&error)) return true;
+    platform::messageBox(world::kWorldErrorTitle, error);
+    state.quitRequested = true;
+    return false;
+}
+
 void drawScreen() {
     call(screenEntry(state.screenState).draw);
     if (settings.debugNumbers) {
@@ -84,9 +93,8 @@ void handleInput() {
         process.pendingMessage = 0;
         waitMouseRelease();
         if (process.returnToMainMenu) {
-            world::generateWorld();
-            goToScreen(kMainMenu);
             process.returnToMainMenu = false;
+            if (newWorld()) goToScreen(kMainMenu);
         }
         return;
     }

@@ -40,6 +40,10 @@ void goToScreen(int screen);
 // How many set-ups have run: lets the input step see that a handler changed the screen.
 uint32_t setUpCount();
 
+// Generates a new world. When the data files cannot give one, the player is told why and the
+// program ends (quitRequested is set); false then.
+bool newWorld();
+
 // The per-frame dispatch.
 void drawScreen();
 void handleInput();

@@ -24,8 +24,6 @@ class MessageBoxTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(VARNEL_SOURCE_DIR) + "/data"))
-            std::filesystem::copy_file(entry.path(), folder.path() / "data" / entry.path().filename());
         shell::loadTexts(shell::kEnglish);
         std::string error;
         world::seedRandom(7);

@@ -63,6 +63,9 @@ ScratchFolder::ScratchFolder() {
     path_ = mkdtemp(pattern.data());
     std::filesystem::create_directories(path_ / "data");
     std::filesystem::create_directories(path_ / "save");
+    // The game's own data files: world generation needs them (a test may overwrite or remove any).
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VARNEL_SOURCE_DIR) + "/data"))
+        std::filesystem::copy_file(entry.path(), path_ / "data" / entry.path().filename());
     platform::setAppBase(path_.string());
 }
 

@@ -62,8 +62,6 @@ class StatusBarTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        std::filesystem::copy_file(std::string(VARNEL_SOURCE_DIR) + "/data/languages.ini",
-                                   folder.path() / "data/languages.ini");
         loadTexts(kEnglish);
         world::resetCareer();
         career.profileTab = 1;
