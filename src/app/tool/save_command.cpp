@@ -9,6 +9,7 @@
 
 #include "app/tool/commands.h"
 #include "app/tool/json.h"
+#include "app/tool/record_json.h"
 #include "platform/image.h"
 #include "platform/text_encoding.h"
 #include "world/save_slot.h"
@@ -47,51 +48,13 @@ void dumpManager(Json& j, const world::Manager& m) {
 
 void dumpBoxer(Json& j, const world::Boxer& b) {
     j.beginObject();
-    j.number("selfIndex", b.selfIndex);
-    j.number("firstName", b.firstName);
-    j.number("surname", b.surname);
-    j.number("age", b.age);
-    j.number("height", b.height);
-    j.number("weight", b.weight);
-    j.number("owner", b.owner);
-    j.number("nation", b.nation);
-    j.number("descriptor", b.descriptor);
-    j.number("wins", b.wins);
-    j.number("draws", b.draws);
-    j.number("losses", b.losses);
-    j.number("koWins", b.koWins);
-    j.number("portrait", b.portrait);
-    j.number("stance", b.stance);
-    j.number("reserved31", b.reserved31);
-    j.numbers("skill", b.skill);
-    j.numbers("potential", b.potential);
-    j.number("category", b.category);
-    j.number("rank", b.rank);
-    j.number("value", b.value);
-    j.number("contractMonths", b.contractMonths);
-    j.number("purseShare", b.purseShare);
-    j.number("fitness", b.fitness);
-    j.number("morale", b.morale);
-    j.number("retiring", b.retiring);
-    j.numbers("reserved89", b.reserved89);
+    tool::boxerFields(j, b);
     j.endObject();
 }
 
 void dumpFight(Json& j, const world::Fight& f) {
     j.beginObject();
-    j.number("boxerA", f.boxerA);
-    j.number("boxerB", f.boxerB);
-    j.number("fightMonth", f.fightMonth);
-    j.number("fightYear", f.fightYear);
-    j.number("winner", f.winner);
-    j.number("koRound", f.koRound);
-    j.number("tkoRound", f.tkoRound);
-    j.number("unanimous", f.unanimous);
-    j.number("reserved15", f.reserved15);
-    j.number("pointsA", f.pointsA);
-    j.number("pointsB", f.pointsB);
-    j.number("purse", f.purse);
-    j.number("rounds", f.rounds);
+    tool::fightFields(j, f);
     j.endObject();
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/tool/commands.h"
 #include "app/tool/json.h"
+#include "app/tool/record_json.h"
 #include "platform/paths.h"
 #include "platform/text_encoding.h"
 #include "world/random.h"
@@ -22,54 +23,17 @@ namespace {
 using tool::Json;
 
 void writeBoxer(Json& j, int index) {
-    const world::Boxer& b = world::career.boxers[index];
     j.beginObject();
     j.number("index", index);
     j.text("name", world::displayName(index));
-    j.number("selfIndex", b.selfIndex);
-    j.number("firstName", b.firstName);
-    j.number("surname", b.surname);
-    j.number("age", b.age);
-    j.number("height", b.height);
-    j.number("weight", b.weight);
-    j.number("owner", b.owner);
-    j.number("nation", b.nation);
-    j.number("descriptor", b.descriptor);
-    j.number("wins", b.wins);
-    j.number("draws", b.draws);
-    j.number("losses", b.losses);
-    j.number("koWins", b.koWins);
-    j.number("portrait", b.portrait);
-    j.number("stance", b.stance);
-    j.numbers("skill", b.skill);
-    j.numbers("potential", b.potential);
-    j.number("category", b.category);
-    j.number("rank", b.rank);
-    j.number("value", b.value);
-    j.number("contractMonths", b.contractMonths);
-    j.number("purseShare", b.purseShare);
-    j.number("fitness", b.fitness);
-    j.number("morale", b.morale);
-    j.number("retiring", b.retiring);
+    tool::boxerFields(j, world::career.boxers[index]);
     j.endObject();
 }
 
 void writeFight(Json& j, int index) {
-    const world::Fight& f = world::career.fights[index];
     j.beginObject();
     j.number("index", index);
-    j.number("boxerA", f.boxerA);
-    j.number("boxerB", f.boxerB);
-    j.number("fightMonth", f.fightMonth);
-    j.number("fightYear", f.fightYear);
-    j.number("winner", f.winner);
-    j.number("koRound", f.koRound);
-    j.number("tkoRound", f.tkoRound);
-    j.number("unanimous", f.unanimous);
-    j.number("pointsA", f.pointsA);
-    j.number("pointsB", f.pointsB);
-    j.number("purse", f.purse);
-    j.number("rounds", f.rounds);
+    tool::fightFields(j, world::career.fights[index]);
     j.endObject();
 }
 
