@@ -6,6 +6,24 @@
 
 namespace tool {
 
+// The manager's named fields; the reserved blocks around them are the caller's choice.
+inline void managerFields(Json& j, const world::Manager& m) {
+    j.number("age", m.age);
+    j.number("reputation", m.reputation);
+    j.numbers("stable", m.stable);
+    j.number("nation", m.nation);
+    j.number("skillTraining", m.skillTraining);
+    j.number("skillInsight", m.skillInsight);
+    j.number("skillPersuasion", m.skillPersuasion);
+    j.number("skillDealing", m.skillDealing);
+    j.number("skillE", m.skillE);
+    j.number("careerWins", m.careerWins);
+    j.number("careerDraws", m.careerDraws);
+    j.number("careerLosses", m.careerLosses);
+    j.number("titlesWon", m.titlesWon);
+    j.number("titlesLost", m.titlesLost);
+}
+
 inline void boxerFields(Json& j, const world::Boxer& b) {
     j.number("selfIndex", b.selfIndex);
     j.number("firstName", b.firstName);

@@ -28,20 +28,7 @@ std::string_view chars(const char (&field)[N]) {
 void dumpManager(Json& j, const world::Manager& m) {
     j.beginObject("manager");
     j.hex("reserved0", m.reserved0.data(), m.reserved0.size());
-    j.number("age", m.age);
-    j.number("reputation", m.reputation);
-    j.numbers("stable", m.stable);
-    j.number("nation", m.nation);
-    j.number("skillTraining", m.skillTraining);
-    j.number("skillInsight", m.skillInsight);
-    j.number("skillPersuasion", m.skillPersuasion);
-    j.number("skillDealing", m.skillDealing);
-    j.number("skillE", m.skillE);
-    j.number("careerWins", m.careerWins);
-    j.number("careerDraws", m.careerDraws);
-    j.number("careerLosses", m.careerLosses);
-    j.number("titlesWon", m.titlesWon);
-    j.number("titlesLost", m.titlesLost);
+    tool::managerFields(j, m);
     j.hex("reserved42", m.reserved42.data(), m.reserved42.size());
     j.endObject();
 }
