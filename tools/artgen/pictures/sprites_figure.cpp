@@ -16,6 +16,8 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 // Body units to cell pixels on the standing sheet.
 constexpr float kFigureScale = 1.12f;
+// How far the shoulders of a standing figure sit behind the cell's centre, in body units.
+constexpr float kShoulderBack = 9.0f;
 
 Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
 Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -379,18 +381,21 @@ Body standingBody(const StandPose& pose) {
             break;
         }
         case Move::Walk: {
+            // Shuffling steps: the feet pass each other, the shoulders swing against them and the
+            // gloves bob in the guard.
             const float w = std::sin(2 * kPi * pose.t);
             const float c = std::cos(2 * kPi * pose.t);
-            turnTorso(b, 4.0f * w);
-            b.head = {0.6f * w, 5.0f + 0.4f * std::fabs(c)};
-            b.footLead = {14.0f + 0.8f * c, 15.0f + 5.0f * w};
-            b.footRear = {-17.0f - 0.8f * c, -17.0f - 5.0f * w};
+            const float swing = 7.0f * w;
+            turnTorso(b, swing);
+            b.head = {0.9f * w, 5.0f + 0.6f * std::fabs(c)};
+            b.footLead = {14.0f + 0.8f * c, 15.0f + 7.0f * w};
+            b.footRear = {-17.0f - 0.8f * c, -17.0f - 7.0f * w};
             b.footLeadLift = std::max(0.0f, c);
             b.footRearLift = std::max(0.0f, -c);
-            b.gloveLead = turned({10.0f, 27.0f + 1.6f * w}, 4.0f * w);
-            b.gloveRear = turned({-9.0f, 24.5f - 1.6f * w}, 4.0f * w);
-            b.elbowLead = turned({17.5f, 16.0f + 0.8f * w}, 4.0f * w);
-            b.elbowRear = turned({-17.0f, 14.0f - 0.8f * w}, 4.0f * w);
+            b.gloveLead = turned({10.0f, 27.0f + 2.4f * w}, swing);
+            b.gloveRear = turned({-9.0f, 24.5f - 2.4f * w}, swing);
+            b.elbowLead = turned({17.5f, 16.0f + 1.2f * w}, swing);
+            b.elbowRear = turned({-17.0f, 14.0f - 1.2f * w}, swing);
             break;
         }
         case Move::Jab: {
@@ -398,7 +403,7 @@ Body standingBody(const StandPose& pose) {
             const float e = ease(pose.t);
             turnTorso(b, 16.0f * e);
             b.head = {2.0f * e, 5.0f + 2.5f * e};
-            const Vec2 target{3.5f, 36.5f};
+            const Vec2 target{3.5f, 42.0f};
             b.gloveLead = lerp(Vec2{10, 27}, target, e);
             b.elbowLead = lerp(Vec2{17.5f, 16}, (b.shoulderLead + b.gloveLead) * 0.5f + Vec2{1.5f, 0}, e);
             b.gloveRear = {-8.0f, 23.0f};
@@ -411,7 +416,7 @@ Body standingBody(const StandPose& pose) {
             const float e = ease(pose.t);
             turnTorso(b, -30.0f * e);
             b.head = {-3.0f * e, 5.0f + 3.5f * e};
-            const Vec2 target{-1.5f, 42.5f};
+            const Vec2 target{-1.5f, 49.5f};
             b.gloveRear = lerp(Vec2{-9, 24.5f}, target, e);
             b.elbowRear = lerp(Vec2{-17, 14}, (b.shoulderRear + b.gloveRear) * 0.5f + Vec2{-1.5f, 0}, e);
             b.gloveLead = lerp(Vec2{10, 27}, Vec2{11.5f, 18.5f}, e);
@@ -477,6 +482,9 @@ Canvas withShadow(const Canvas& figure, float blur) {
     Canvas c(figure.width(), figure.height());
     c.fill(m.blurred(blur), solid(hex(0x000000)), 0.38f);
     c.draw(figure, 0, 0);
+    // The outermost pixels stay empty: smooth filtering of a turned cell must not reach the next one.
+    for (int x = 0; x < c.width(); ++x) c.at(x, 0) = c.at(x, c.height() - 1) = {};
+    for (int y = 0; y < c.height(); ++y) c.at(0, y) = c.at(c.width() - 1, y) = {};
     bleedColour(c);
     return c;
 }
@@ -486,7 +494,11 @@ Canvas withShadow(const Canvas& figure, float blur) {
 Canvas drawStanding(const StandPose& pose, Corner corner) {
     constexpr int kSize = art::sprites::kBoxerCellSize;
     Canvas c(kSize, kSize);
-    Pen pen{c, Affine::scale(kFigureScale, kFigureScale).then(Affine::translate(kSize / 2.0f, kSize / 2.0f))};
+    // The figure with its gloves up is centred on the turning point, which puts the shoulders a little
+    // behind it and leaves the punches room to reach out.
+    Pen pen{c, Affine::translate(0, -kShoulderBack)
+                   .then(Affine::scale(kFigureScale, kFigureScale))
+                   .then(Affine::translate(kSize / 2.0f, kSize / 2.0f))};
     drawBody(pen, lookOf(corner), standingBody(pose));
     return withShadow(c, 3.5f);
 }

@@ -256,6 +256,21 @@ bool spritePreviews(const std::string& directory, const std::map<std::string, Ca
         ok = save(dir, "sprites_zoom_4x.png", zoom) && ok;
     }
 
+    // Both walks at twice their size, one cycle each.
+    {
+        const int k = 2, cell = as::kBoxerCellSize * k;
+        Canvas walk(9 * cell, 2 * cell, kRingFloor);
+        for (int row = 0; row < 2; ++row)
+            for (int i = 0; i < (row == 0 ? 8 : 9); ++i) {
+                const int f = row == 0 ? i : 9 + i;
+                const art::Region r = as::boxerFrame(f);
+                walk.draw(boxers->second.crop(r.x, r.y, r.w, r.h).scaledNearest(k), i * cell, row * cell);
+                label(walk, ctx, std::to_string(f), static_cast<float>(i * cell + 6),
+                      static_cast<float>(row * cell + 16), hex(0x101010));
+            }
+        ok = save(dir, "sprites_walk_2x.png", walk) && ok;
+    }
+
     // Game size: moments of a bout.
     std::vector<Canvas> rings;
     {
