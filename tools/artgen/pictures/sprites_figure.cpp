@@ -33,10 +33,31 @@ Vec2 turned(Vec2 v, float degrees) {
 float angleOf(Vec2 v) { return std::atan2(v.y, v.x) * 180.0f / kPi; }
 Vec2 mirrored(Vec2 v) { return {-v.x, v.y}; }
 
+// Curves are flattened into a few dozen straight pieces: at these sizes that stays within a few
+// hundredths of a pixel of the true curve, and it keeps painting the sheets quick.
+int piecesFor(float radius) { return std::clamp(static_cast<int>(radius * 3.2f), 16, 64); }
+
+void arcPoints(std::vector<Vec2>& pts, Vec2 c, float r, float a0, float a1) {
+    const int n = std::max(2, piecesFor(r) * static_cast<int>(std::ceil(std::fabs(a1 - a0))) / 360);
+    for (int i = 0; i <= n; ++i) {
+        const float a = (a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(n)) * kPi / 180.0f;
+        pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+}
+
 Path ellipseAt(Vec2 c, float rx, float ry, float degrees) {
+    const int n = piecesFor(std::max(rx, ry));
+    const float t = degrees * kPi / 180.0f;
+    const float ct = std::cos(t), st = std::sin(t);
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+        const float x = rx * std::cos(a), y = ry * std::sin(a);
+        pts.push_back({c.x + x * ct - y * st, c.y + x * st + y * ct});
+    }
     Path p;
-    p.ellipse(0, 0, rx, ry);
-    return p.transformed(Affine::rotate(degrees).then(Affine::translate(c.x, c.y)));
+    return p.polygon(pts);
 }
 
 // A limb from a (radius ra) to b (radius rb): one contour, round at both ends.
@@ -44,12 +65,11 @@ Path capsule(Vec2 a, Vec2 b, float ra, float rb) {
     const Vec2 d = b - a;
     if (length(d) < 0.01f) return ellipseAt(a, std::max(ra, rb), std::max(ra, rb), 0);
     const float phi = angleOf(d);
-    const Vec2 n = turned({1, 0}, phi - 90);
+    std::vector<Vec2> pts;
+    arcPoints(pts, b, rb, phi - 90, phi + 90);
+    arcPoints(pts, a, ra, phi + 90, phi + 270);
     Path p;
-    p.moveTo(a.x + n.x * ra, a.y + n.y * ra);
-    p.arcTo(b.x, b.y, rb, rb, phi - 90, phi + 90);
-    p.arcTo(a.x, a.y, ra, ra, phi + 90, phi + 270);
-    return p.close();
+    return p.polygon(pts);
 }
 
 // Body coordinates to the cell, and the outline width in body units.
@@ -62,11 +82,88 @@ struct Pen {
     float scale() const { return std::hypot(place.a, place.b); }
 };
 
+// Fills a path given in cell pixels, scanning only the box around it.
+void fillBoxed(Canvas& c, const Path& path, const Paint& paint, FillRule rule = FillRule::NonZero) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Path::Contour& contour : path.contours())
+        for (const Vec2& p : contour.points) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    const int bx = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+    const int by = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    const int bw = std::min(c.width(), static_cast<int>(std::ceil(x1)) + 2) - bx;
+    const int bh = std::min(c.height(), static_cast<int>(std::ceil(y1)) + 2) - by;
+    if (bw <= 0 || bh <= 0) return;
+    const Mask m = fillMask(path.transformed(Affine::translate(static_cast<float>(-bx), static_cast<float>(-by))), bw,
+                            bh, rule);
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x) {
+            const float cov = m.at(x, y);
+            if (cov <= 0) continue;
+            Rgba col = paint(static_cast<float>(bx + x) + 0.5f, static_cast<float>(by + y) + 0.5f);
+            col.a *= cov;
+            c.blend(bx + x, by + y, col);
+        }
+}
+void fillBoxed(Canvas& c, const Path& path, Rgba colour) { fillBoxed(c, path, solid(colour)); }
+
+// A line along each contour of a path given in body units, width in cell pixels: a ribbon of a few
+// straight pieces with round ends (a closed contour gives a ring).
+void drawLine(Pen& pen, const Path& path, float width, Rgba colour) {
+    const float h = width / 2;
+    Path out;
+    bool ring = false;
+    for (const Path::Contour& contour : path.contours()) {
+        const auto& src = contour.points;
+        if (src.size() < 2) continue;
+        std::vector<Vec2> pts;
+        const size_t step = std::max<size_t>(1, src.size() / (contour.closed ? 40 : 10));
+        for (size_t i = 0; i < src.size(); i += step) pts.push_back(pen.at(src[i]));
+        if (!contour.closed && (src.size() - 1) % step != 0) pts.push_back(pen.at(src.back()));
+        const size_t n = pts.size();
+        std::vector<Vec2> normals(n);
+        for (size_t i = 0; i < n; ++i) {
+            const bool wrap = contour.closed;
+            const Vec2 prev = i > 0 ? pts[i - 1] : (wrap ? pts[n - 1] : pts[i]);
+            const Vec2 next = i + 1 < n ? pts[i + 1] : (wrap ? pts[0] : pts[i]);
+            Vec2 d = next - prev;
+            const float len = std::max(length(d), 1e-4f);
+            normals[i] = {-d.y / len, d.x / len};
+        }
+        std::vector<Vec2> left, right;
+        for (size_t i = 0; i < n; ++i) {
+            left.push_back(pts[i] + normals[i] * h);
+            right.push_back(pts[i] - normals[i] * h);
+        }
+        if (contour.closed) {
+            ring = true;
+            out.polygon(left);
+            out.polygon(right);
+            continue;
+        }
+        std::vector<Vec2> poly = left;
+        const float endAngle = angleOf(normals[n - 1]);
+        for (int k = 1; k < 6; ++k) {
+            const float a = (endAngle - 30.0f * static_cast<float>(k)) * kPi / 180.0f;
+            poly.push_back(pts[n - 1] + Vec2{std::cos(a), std::sin(a)} * h);
+        }
+        for (size_t i = n; i-- > 0;) poly.push_back(right[i]);
+        const float startAngle = angleOf(normals[0] * -1.0f);
+        for (int k = 1; k < 6; ++k) {
+            const float a = (startAngle - 30.0f * static_cast<float>(k)) * kPi / 180.0f;
+            poly.push_back(pts[0] + Vec2{std::cos(a), std::sin(a)} * h);
+        }
+        out.polygon(poly);
+    }
+    fillBoxed(pen.c, out, solid(colour), ring ? FillRule::EvenOdd : FillRule::NonZero);
+}
+
 // A shape given by a function of how much it is grown, so its outline is the same shape grown.
 template <typename Shape>
 void outlined(Pen& pen, const Shape& shape, const Paint& paint, Rgba ink) {
-    pen.c.fill(pen.map(shape(pen.ink)), ink);
-    pen.c.fill(pen.map(shape(0.0f)), paint);
+    fillBoxed(pen.c, pen.map(shape(pen.ink)), ink);
+    fillBoxed(pen.c, pen.map(shape(0.0f)), paint);
 }
 
 // Lit from above: bright on the top of the form, darker toward its edge.
@@ -126,7 +223,7 @@ void drawBoot(Pen& pen, const Look& k, Vec2 at, float angle, float lift, bool so
     const Vec2 heel = at - dir * (3.5f * s);
     outlined(pen, [&](float g) { return capsule(heel, toe, 3.9f * s + g, 4.5f * s + g); },
              ridge(pen, heel, toe, 4.5f * s, k.boot, k.bootShade, lighten(k.boot, 0.35f)), k.ink);
-    if (sock) pen.c.fill(pen.map(ellipseAt(heel - dir * 0.3f, 3.4f * s, 2.6f * s, angle)), k.sock);
+    if (sock) fillBoxed(pen.c, pen.map(ellipseAt(heel - dir * 0.3f, 3.4f * s, 2.6f * s, angle)), k.sock);
 }
 
 void drawLegs(Pen& pen, const Look& k, const Body& b) {
@@ -152,18 +249,18 @@ void drawTrunks(Pen& pen, const Look& k, const Body& b) {
     Path band;
     if (b.tilt < 0.5f) {
         band.append(ellipseAt(b.hips + turned({0, 4.5f}, b.hipsTurn), rx - 1.5f, ry - 3.5f, b.hipsTurn));
-        pen.c.stroke(pen.map(band), 2.2f * pen.scale(), withAlpha(k.band, 0.95f));
+        drawLine(pen, band, 2.2f * pen.scale(), withAlpha(k.band, 0.95f));
     } else {
         const Vec2 l = b.hips + turned({-rx + 1.2f, -ry * 0.55f}, b.hipsTurn);
         const Vec2 r = b.hips + turned({rx - 1.2f, -ry * 0.55f}, b.hipsTurn);
         band.moveTo(l.x, l.y).quadTo(b.hips.x, b.hips.y - ry * 0.9f, r.x, r.y);
-        pen.c.stroke(pen.map(band), 3.0f * pen.scale(), k.band);
+        drawLine(pen, band, 3.0f * pen.scale(), k.band);
         for (float side : {-1.0f, 1.0f}) {
             Path stripe;
             const Vec2 top = b.hips + turned({side * (rx - 2.5f), -ry * 0.3f}, b.hipsTurn);
             const Vec2 low = b.hips + turned({side * (rx - 4.0f), ry * 0.75f}, b.hipsTurn);
             stripe.moveTo(top.x, top.y).lineTo(low.x, low.y);
-            pen.c.stroke(pen.map(stripe), 1.6f * pen.scale(), withAlpha(k.band, 0.9f));
+            drawLine(pen, stripe, 1.6f * pen.scale(), withAlpha(k.band, 0.9f));
         }
     }
 }
@@ -203,14 +300,14 @@ void drawTorso(Pen& pen, const Look& k, const Body& b) {
         const Vec2 s0 = b.chest + turned({0, -depth + 1.5f}, b.torsoTurn);
         const Vec2 s1 = b.chest + turned({0, -2.5f}, b.torsoTurn);
         spine.moveTo(s0.x, s0.y).lineTo(s1.x, s1.y);
-        pen.c.stroke(pen.map(spine), 1.1f * pen.scale(), withAlpha(crease, 0.6f * (1 - b.tilt * 2)));
+        drawLine(pen, spine, 1.1f * pen.scale(), withAlpha(crease, 0.6f * (1 - b.tilt * 2)));
         for (float side : {-1.0f, 1.0f}) {
             Path blade;
             const Vec2 p0 = b.chest + turned({side * 5.0f, -depth + 3.0f}, b.torsoTurn);
             const Vec2 p1 = b.chest + turned({side * 12.0f, -depth + 4.5f}, b.torsoTurn);
             const Vec2 p2 = b.chest + turned({side * 14.0f, -1.0f}, b.torsoTurn);
             blade.moveTo(p0.x, p0.y).quadTo(p1.x, p1.y, p2.x, p2.y);
-            pen.c.stroke(pen.map(blade), 0.9f * pen.scale(), withAlpha(crease, 0.45f * (1 - b.tilt * 2)));
+            drawLine(pen, blade, 0.9f * pen.scale(), withAlpha(crease, 0.45f * (1 - b.tilt * 2)));
         }
     }
     if (b.tilt > 0.6f) {
@@ -226,12 +323,12 @@ void drawTorso(Pen& pen, const Look& k, const Body& b) {
             const Vec2 p1 = b.chest + ac * (side * 9.0f) + dn * (h * 0.52f);
             const Vec2 p2 = b.chest + ac * (side * 17.0f) + dn * (h * 0.28f);
             pec.moveTo(p0.x, p0.y).quadTo(p1.x, p1.y, p2.x, p2.y);
-            pen.c.stroke(pen.map(pec), 1.2f * pen.scale(), withAlpha(crease, 0.7f * a));
+            drawLine(pen, pec, 1.2f * pen.scale(), withAlpha(crease, 0.7f * a));
         }
         Path line;
         const Vec2 l0 = b.chest + dn * (h * 0.55f), l1 = b.waist - dn * 2.0f;
         line.moveTo(l0.x, l0.y).lineTo(l1.x, l1.y);
-        pen.c.stroke(pen.map(line), 1.0f * pen.scale(), withAlpha(crease, 0.5f * a));
+        drawLine(pen, line, 1.0f * pen.scale(), withAlpha(crease, 0.5f * a));
     }
 }
 
@@ -266,7 +363,7 @@ void drawGlove(Pen& pen, const Look& k, Vec2 elbow, Vec2 at, float size, float t
     const Vec2 q0 = thumb + dir * (3.6f * s) - across * (thumbSide * 1.2f * s);
     const Vec2 q1 = thumb - dir * (2.5f * s) - across * (thumbSide * 2.4f * s);
     seam.moveTo(q0.x, q0.y).lineTo(q1.x, q1.y);
-    pen.c.stroke(pen.map(seam), 0.9f * pen.scale(), withAlpha(k.gloveShade, 0.8f));
+    drawLine(pen, seam, 0.9f * pen.scale(), withAlpha(k.gloveShade, 0.8f));
 }
 
 void drawHead(Pen& pen, const Look& k, const Body& b, float facing) {
@@ -305,12 +402,12 @@ void drawHead(Pen& pen, const Look& k, const Body& b, float facing) {
                 const Vec2 p1 = b.head + side * (sgn * r * 0.5f);
                 const Vec2 p2 = b.head - fwd * (r * 0.75f) + side * (sgn * r * 0.45f);
                 strand.moveTo(p0.x, p0.y).quadTo(p1.x, p1.y, p2.x, p2.y);
-                pen.c.stroke(pen.map(strand), 0.9f * pen.scale(), withAlpha(darken(k.hair, 0.45f), 0.55f));
+                drawLine(pen, strand, 0.9f * pen.scale(), withAlpha(darken(k.hair, 0.45f), 0.55f));
             }
         }
     } else if (up < 0.5f) {
         // A shaved head shines.
-        pen.c.fill(pen.map(ellipseAt(b.head - fwd * 2.5f - side * 2.0f, 3.0f, 2.2f, facing + 30)),
+        fillBoxed(pen.c, pen.map(ellipseAt(b.head - fwd * 2.5f - side * 2.0f, 3.0f, 2.2f, facing + 30)),
                    hex(0xffffff, 0.35f));
     }
     if (up > 0) {
@@ -323,21 +420,21 @@ void drawHead(Pen& pen, const Look& k, const Body& b, float facing) {
             const Vec2 e1 = b.head + side * (sgn * 5.6f) - fwd * 0.9f;
             const Vec2 ec = b.head + side * (sgn * 3.6f) + fwd * 0.8f;
             lid.moveTo(e0.x, e0.y).quadTo(ec.x, ec.y, e1.x, e1.y);
-            pen.c.stroke(pen.map(lid), 1.0f * pen.scale(), line);
+            drawLine(pen, lid, 1.0f * pen.scale(), line);
             Path brow;
             const Vec2 b0 = b.head + side * (sgn * 1.8f) - fwd * 3.3f;
             const Vec2 b1 = b.head + side * (sgn * 6.2f) - fwd * 2.6f;
             brow.moveTo(b0.x, b0.y).lineTo(b1.x, b1.y);
-            pen.c.stroke(pen.map(brow), 0.9f * pen.scale(), withAlpha(k.hair.a > 0 ? darken(k.hair, 0.2f) : k.ink, 0.7f * a));
+            drawLine(pen, brow, 0.9f * pen.scale(), withAlpha(k.hair.a > 0 ? darken(k.hair, 0.2f) : k.ink, 0.7f * a));
         }
         const Vec2 nose = b.head + fwd * 2.6f;
-        pen.c.fill(pen.map(ellipseAt(nose, 1.9f, 2.4f, facing)), withAlpha(k.skinShade, 0.9f * a));
-        pen.c.fill(pen.map(ellipseAt(nose - fwd * 0.8f, 1.0f, 1.1f, facing)), withAlpha(k.skinLight, 0.8f * a));
+        fillBoxed(pen.c, pen.map(ellipseAt(nose, 1.9f, 2.4f, facing)), withAlpha(k.skinShade, 0.9f * a));
+        fillBoxed(pen.c, pen.map(ellipseAt(nose - fwd * 0.8f, 1.0f, 1.1f, facing)), withAlpha(k.skinLight, 0.8f * a));
         Path mouth;
         const Vec2 m0 = b.head + fwd * 6.3f - side * 2.6f, m1 = b.head + fwd * 6.3f + side * 2.6f;
         const Vec2 mc = b.head + fwd * 7.4f;
         mouth.moveTo(m0.x, m0.y).quadTo(mc.x, mc.y, m1.x, m1.y);
-        pen.c.stroke(pen.map(mouth), 1.1f * pen.scale(), withAlpha(darken(k.skinShade, 0.3f), 0.8f * a));
+        drawLine(pen, mouth, 1.1f * pen.scale(), withAlpha(darken(k.skinShade, 0.3f), 0.8f * a));
     }
 }
 

@@ -12,6 +12,7 @@
 // Down sheet. The player's boxer falls through 0..7 and rises back through 7..1; the opponent falls
 // through 8..15 and rises back through 15..8. Below the cells: the referee's count 0..9 and the
 // knock-out and stoppage banners, which carry their own words (the game writes nothing over them).
+#include <algorithm>
 #include <string>
 
 #include "art/fight_sprites.h"
@@ -42,6 +43,33 @@ Canvas makeBoxers(const Context&) {
     return sheet;
 }
 
+// Display text with a dark rim: the glyphs' mask grown by a pixel and a half under the fill (quicker
+// than stroking every glyph outline).
+void inkedText(Canvas& c, const FontFace& font, const std::string& text, float centreX, float baseline, float size,
+               const Paint& fill, Rgba ink, float tracking, Rgba shadow = {}) {
+    const float w = font.textWidth(text, size, tracking);
+    const Mask glyphs = fillMask(font.textPath(text, centreX - w / 2, baseline, size, tracking), c.width(), c.height());
+    Mask rim(c.width(), c.height());
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            float v = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) v = std::max(v, glyphs.sample(x + dx, y + dy) * (dx && dy ? 0.8f : 1.0f));
+            rim.at(x, y) = v;
+        }
+    if (shadow.a > 0) c.fill(rim.shifted(1, 2).blurred(1.0f), solid(shadow));
+    c.fill(rim, solid(ink));
+    c.fill(glyphs, fill);
+}
+
+// A rounded frame line: the ring between two rounded rectangles.
+void frameLine(Canvas& c, float x, float y, float w, float h, float radius, float width, Rgba colour) {
+    Path ring;
+    ring.roundedRect(x - width / 2, y - width / 2, w + width, h + width, radius + width / 2);
+    ring.roundedRect(x + width / 2, y + width / 2, w - width, h - width, std::max(0.0f, radius - width / 2));
+    c.fill(fillMask(ring, c.width(), c.height(), FillRule::EvenOdd), solid(colour));
+}
+
 // The count: a gold numeral on a small navy plate.
 Canvas countPlate(const Fonts& fonts, int n, int w, int h) {
     using namespace career;
@@ -51,15 +79,11 @@ Canvas countPlate(const Fonts& fonts, int n, int w, int h) {
     shape.roundedRect(plate.x, plate.y, plate.w, plate.h, 9);
     c.shadow(shape, {0, 0}, 2.5f, hex(0x000000, 0.55f));
     drawPanel(c, plate, 9);
-    TextStyle style;
-    style.fill = linearGradient({0, plate.y + 6}, {0, plate.bottom() - 6},
-                                {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDark}});
-    style.outline = hex(0x1a0c02);
-    style.outlineWidth = 3.0f;
     const float size = 38;
-    const std::string text = std::to_string(n);
     const float baseline = plate.centreY() + fonts.sansBold.capHeight(size) / 2;
-    drawStyledTextCentred(c, fonts.sansBold, text, plate.centreX(), baseline, size, style);
+    inkedText(c, fonts.sansBold, std::to_string(n), plate.centreX(), baseline, size,
+              linearGradient({0, plate.y + 6}, {0, plate.bottom() - 6}, {{0, kGoldLight}, {0.5f, kGold}, {1, kGoldDark}}),
+              hex(0x1a0c02), 0);
     return c;
 }
 
@@ -75,20 +99,13 @@ Canvas banner(const Fonts& fonts, int w, int h, const char* text, float size) {
     body.roundedRect(band.x + 1.5f, band.y + 1.5f, band.w - 3, band.h - 3, 4);
     c.fill(body, linearGradient({0, band.y}, {0, band.bottom()},
                                 {{0, hex(0xe8485a)}, {0.45f, kRed}, {1, hex(0x680a14)}}));
-    c.stroke(body, 1.0f, withAlpha(kGold, 0.9f));
+    frameLine(c, band.x + 1.5f, band.y + 1.5f, band.w - 3, band.h - 3, 4, 1.0f, withAlpha(kGold, 0.9f));
     c.fillRect(static_cast<int>(band.x + 4), static_cast<int>(band.y + 3), static_cast<int>(band.w - 8), 1,
                hex(0xffffff, 0.3f));
-    TextStyle style;
-    style.fill = linearGradient({0, band.y + 4}, {0, band.bottom() - 4},
-                                {{0, hex(0xffffff)}, {0.4f, kGoldLight}, {1, kGold}});
-    style.outline = hex(0x2a0406);
-    style.outlineWidth = 2.6f;
-    style.shadow = hex(0x000000, 0.5f);
-    style.shadowOffset = {1, 2};
-    style.shadowBlur = 1.0f;
-    style.tracking = 1.0f;
     const float baseline = band.centreY() + fonts.sansBold.capHeight(size) / 2;
-    drawStyledTextCentred(c, fonts.sansBold, text, band.centreX(), baseline, size, style);
+    inkedText(c, fonts.sansBold, text, band.centreX(), baseline, size,
+              linearGradient({0, band.y + 4}, {0, band.bottom() - 4}, {{0, hex(0xffffff)}, {0.4f, kGoldLight}, {1, kGold}}),
+              hex(0x2a0406), 1.0f, hex(0x000000, 0.5f));
     return c;
 }
 
