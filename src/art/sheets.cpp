@@ -1,0 +1,21 @@
+#include "art/sheets.h"
+
+#include "art/fight_sprites.h"
+#include "art/launcher_sheet.h"
+#include "art/menu_sheet.h"
+
+namespace art {
+namespace {
+
+constexpr Sheet kSheets[] = {
+    launcher::kSheet,
+    menu::kSheet,
+    sprites::kBoxersSheet,
+    sprites::kDownSheet,
+};
+
+}  // namespace
+
+std::span<const Sheet> allSheets() { return kSheets; }
+
+}  // namespace art
