@@ -7,9 +7,11 @@
 // (lands in 30) and 40..45 (lands in 44), and breathes in 49..51. A punch's first number is passed on
 // the step that starts it and never shown, and its last one turns straight into the guard, so cells 17,
 // 24 and 46, which one fighter's table names and the other's shows, belong to the one that shows them;
-// 32 and 39 are shown by neither and are drawn neutral, and 8 only by the red fighter.
+// 32 and 39 are shown by neither and are drawn neutral; 8 is shown by nobody either (the red walk
+// turns back to 0 before it) and keeps the red guard.
 //
-// Down sheet. The player's boxer falls through 0..7 and rises back through 7..1; the opponent falls
+// Down sheet. The player's boxer falls through 1..7 (0 is set and passed in the same step) and rises
+// back through 7..1; the opponent falls
 // through 8..15 and rises back through 15..8. Below the cells: the referee's count 0..9 and the
 // knock-out and stoppage banners, which carry their own words (the game writes nothing over them).
 #include <algorithm>
