@@ -48,7 +48,7 @@ enum class Section : uint8_t {
 struct Key {
     const char* name;
     Section section = Section::Record;
-    constexpr Key(const char* n) : name(n) {}  // NOLINT: a bare name is the common case
+    constexpr Key(const char* n) : name(n) {}  // implicit: a bare name is the common case
     constexpr Key(const char* n, Section s) : name(n), section(s) {}
 };
 

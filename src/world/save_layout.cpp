@@ -90,7 +90,7 @@ public:
 
     template <class T>
     void field(Key, const T& v) {
-        forEachScalar(v, [this](const auto& s) { put(s); });
+        forEachScalar(v, [this](const auto& s) { this->put(s); });
     }
     template <size_t N>
     void text(Key, const char (&s)[N]) {
@@ -156,7 +156,7 @@ public:
 
     template <class T>
     void field(Key, T& v) {
-        forEachScalar(v, [this](auto& s) { get(s); });
+        forEachScalar(v, [this](auto& s) { this->get(s); });
     }
     template <size_t N>
     void text(Key, char (&s)[N]) {

@@ -94,7 +94,7 @@ struct Digest {
 
     template <class T>
     void field(world::Key, const T& v) {
-        world::forEachScalar(v, [this](const auto& s) { scalar(s); });
+        world::forEachScalar(v, [this](const auto& s) { this->scalar(s); });
     }
     template <size_t N>
     void text(world::Key, const char (&s)[N]) {
