@@ -29,6 +29,14 @@ void BM_EncodeSlot(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeSlot)->Unit(benchmark::kMicrosecond);
 
+// The same image one field at a time, as on a machine whose records do not lie in memory as a slot
+// stores them.
+void BM_EncodeSlotFieldByField(benchmark::State& state) {
+    if (!generated()) return state.SkipWithError("the data files give no world");
+    for (auto _ : state) benchmark::DoNotOptimize(world::encodeSlot(world::career, world::RecordCopy::Fields));
+}
+BENCHMARK(BM_EncodeSlotFieldByField)->Unit(benchmark::kMicrosecond);
+
 // The floor for the two above: a slot's bytes copied into a new buffer (allocation and memcpy), and
 // into one that already exists (memcpy alone).
 void BM_CopySlotImage(benchmark::State& state) {
