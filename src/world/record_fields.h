@@ -280,6 +280,7 @@ constexpr void describe(Io& io, P& p) {
     io.field({"redMonths", S::Session}, p.redMonths);
     io.field({"pendingMessage", S::Session}, p.pendingMessage);
     io.field({"pendingEvent", S::Session}, p.pendingEvent);
+    io.field({"pendingFee", S::Session}, p.pendingFee);
     io.field({"returnToMainMenu", S::Session}, p.returnToMainMenu);
 }
 
