@@ -51,12 +51,24 @@ uint32_t fullDistanceSeed(const fight::BoutOptions& options) {
     return 0;
 }
 
-void BM_TwelveRoundBout(benchmark::State& state) {
-    platform::headless::install(0);
+fight::BoutOptions twelveRoundOptions() {
     fight::BoutOptions options;
     options.pace = 1;
     options.guardOrder = 2;  // a tight guard: few cuts, so a bout can go the distance
     options.cornerOrder = 1;
+    return options;
+}
+
+// The generator's steps from one state to another: how many draws were made in between.
+uint64_t drawsBetween(uint32_t from, uint32_t to) {
+    uint64_t n = 0;
+    for (uint32_t s = from; s != to && n < (1ull << 32); ++n) s = s * 214013u + 2531011u;
+    return n;
+}
+
+void BM_TwelveRoundBout(benchmark::State& state) {
+    platform::headless::install(0);
+    const fight::BoutOptions options = twelveRoundOptions();
     const uint32_t seed = fullDistanceSeed(options);
     if (seed == 0) {
         state.SkipWithError("no seed gives a twelve-round bout");
@@ -78,6 +90,40 @@ void BM_TwelveRoundBout(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TwelveRoundBout)->Unit(benchmark::kMicrosecond);
+
+// The floor under BM_TwelveRoundBout: as many draws of the generator as that bout makes, and nothing
+// else. The draws take the bout's usual divisors, which the compiler knows, so each costs the
+// generator's own multiply and add and a cheap reduction.
+void BM_TwelveRoundBoutDraws(benchmark::State& state) {
+    platform::headless::install(0);
+    const fight::BoutOptions options = twelveRoundOptions();
+    const uint32_t seed = fullDistanceSeed(options);
+    if (seed == 0) {
+        state.SkipWithError("no seed gives a twelve-round bout");
+        return;
+    }
+    setUpBoxers();
+    fight::bout = fight::BoutState{};
+    world::seedRandom(seed);
+    fight::playBout(0, options);
+    const uint64_t draws = drawsBetween(seed, world::randomState());
+    for (auto _ : state) {
+        world::seedRandom(seed);
+        int sum = 0;
+        uint64_t k = 0;
+        for (; k + 16 <= draws; k += 16) {
+            sum += world::rnd(2) + world::rnd(35) + world::rnd(12) + world::rnd(80);
+            sum += world::rnd(500) + world::rnd(35) + world::rnd(7000) + world::rnd(2);
+            sum += world::rnd(15) + world::rnd(25) + world::rnd(8) + world::rnd(130);
+            sum += world::rnd(5) + world::rnd(4) + world::rnd(30) + world::rnd(199);
+        }
+        for (; k < draws; ++k) sum += world::rnd(4);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    state.counters["draws/bout"] = benchmark::Counter(static_cast<double>(draws));
+}
+BENCHMARK(BM_TwelveRoundBoutDraws)->Unit(benchmark::kMicrosecond);
 
 // Bouts as they come between two even boxers scheduled for twelve rounds: most end inside the
 // distance. A new seed every bout.

@@ -13,8 +13,7 @@ void call(void (*hook)()) {
 void simulationTick(uint32_t now) {
     if (now - bout.lastSimTick > static_cast<uint32_t>(bout.fightSpeed * 12) && bout.roundClock > 0) {
         bout.lastSimTick = now;
-        stepFighter(0);
-        stepFighter(1);
+        stepFighters();
     }
 }
 
@@ -22,9 +21,11 @@ bool boutFrame(const FrameHooks& hooks) {
     const uint32_t now = platform::millis();
     simulationTick(now);
     call(hooks.drawScene);
-    if (countStep(now, hooks.enter)) return true;
+    // The count and the clock do nothing on most frames: their own first tests, made here.
+    if (bout.refCount != kFighting && countStep(now, hooks.enter)) return true;
     call(hooks.drawClock);
-    if (clockStep(now, hooks.enter)) return true;
+    const bool clockDue = now - bout.lastClockTick > static_cast<uint32_t>(bout.fightSpeed * 120);
+    if (clockDue && clockStep(now, hooks.enter)) return true;
     call(hooks.drawCrowd);
     if (bout.refCount > 9 && bout.refCount < kStopped) knockOutDeclaration();
     call(hooks.drawBanners);

@@ -8,6 +8,8 @@
 
 #include "fight/fight_sound.h"
 #include "fight/simulation.h"
+#include "fight/draws.h"
+#include "fight/stoppage.h"
 #include "world/random.h"
 
 namespace fight {
@@ -17,43 +19,45 @@ namespace {
 constexpr int16_t kIdleFrame[2] = {46, 49};
 constexpr int16_t kPunchEndFrame[2] = {46, 50};
 
-void becomeIdle(Fighter& s, int i) {
+[[gnu::always_inline]] inline void becomeIdle(Fighter& s, int i) {
     s.action = Action::idle;
     s.frame = kIdleFrame[i];
     s.frameDir = 1;
 }
 
 // Movement steps: a random part and a part that grows with stamina.
-float approachStep(const Fighter& s) {
-    return static_cast<float>(world::rnd(4)) + std::max(s.stamina / 8.0f, 6.0f);
+[[gnu::always_inline]] inline float approachStep(Draws& g, const Fighter& s) {
+    return static_cast<float>(g.rnd(4)) + std::max(s.stamina / 8.0f, 6.0f);
 }
-float circleStep(const Fighter& s) {
-    return static_cast<float>(world::rnd(4)) + std::max(s.stamina / 8.0f, 5.0f);
+[[gnu::always_inline]] inline float circleStep(Draws& g, const Fighter& s) {
+    return static_cast<float>(g.rnd(4)) + std::max(s.stamina / 8.0f, 5.0f);
 }
-float cornerStep(const Fighter& s) {
-    return static_cast<float>(world::rnd(2)) + std::max(s.stamina / 8.0f, 5.0f);
+[[gnu::always_inline]] inline float cornerStep(Draws& g, const Fighter& s) {
+    return static_cast<float>(g.rnd(2)) + std::max(s.stamina / 8.0f, 5.0f);
 }
 
 // Axis distances between the fighters, afresh at each test.
-int axisDx() { return std::abs(static_cast<int>(bout.fighters[0].x - bout.fighters[1].x)); }
-int axisDy() { return std::abs(static_cast<int>(bout.fighters[0].y - bout.fighters[1].y)); }
+[[gnu::always_inline]] inline int axisDx() { return std::abs(static_cast<int>(bout.fighters[0].x - bout.fighters[1].x)); }
+[[gnu::always_inline]] inline int axisDy() { return std::abs(static_cast<int>(bout.fighters[0].y - bout.fighters[1].y)); }
+
+// The step's helpers are inlined into it so that the draws it holds stay in a register.
 
 // Four moves, each tested on the positions the previous one left.
-void moveToward(Fighter& s, const Fighter& o) {
-    if (o.x > s.x) s.x += approachStep(s);
-    if (o.y > s.y) s.y += approachStep(s);
-    if (o.x < s.x) s.x -= approachStep(s);
-    if (o.y < s.y) s.y -= approachStep(s);
+[[gnu::always_inline]] inline void moveToward(Draws& g, Fighter& s, const Fighter& o) {
+    if (o.x > s.x) s.x += approachStep(g, s);
+    if (o.y > s.y) s.y += approachStep(g, s);
+    if (o.x < s.x) s.x -= approachStep(g, s);
+    if (o.y < s.y) s.y -= approachStep(g, s);
 }
-void moveAway(Fighter& s, const Fighter& o) {
-    if (s.x > o.x) s.x += circleStep(s);
-    if (s.y > o.y) s.y += circleStep(s);
-    if (s.x < o.x) s.x -= circleStep(s);
-    if (s.y < o.y) s.y -= circleStep(s);
+[[gnu::always_inline]] inline void moveAway(Draws& g, Fighter& s, const Fighter& o) {
+    if (s.x > o.x) s.x += circleStep(g, s);
+    if (s.y > o.y) s.y += circleStep(g, s);
+    if (s.x < o.x) s.x -= circleStep(g, s);
+    if (s.y < o.y) s.y -= circleStep(g, s);
 }
 
 // Walking frames: fighter 0 cycles 0..7; fighter 1 counts 0..16 once, then cycles 9..16.
-void walkFrames(Fighter& s, int i) {
+[[gnu::always_inline]] inline void walkFrames(Fighter& s, int i) {
     if (i == 0) {
         if (s.frame < 9) ++s.frame;
         if (s.frame >= 8) s.frame = 0;
@@ -63,99 +67,107 @@ void walkFrames(Fighter& s, int i) {
     }
 }
 
-void circlePattern0(Fighter& s, const Fighter& o) {
-    switch (world::rnd(5)) {
+[[gnu::always_inline]] inline void circlePattern0(Draws& g, Fighter& s, const Fighter& o) {
+    switch (g.rnd(5)) {
         case 0:
-        case 1: moveAway(s, o); break;
+        case 1: moveAway(g, s, o); break;
         case 2:
-            if (axisDy() > 40) s.x -= circleStep(s);
-            if (axisDx() > 40) s.y -= circleStep(s);
-            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(s);
-            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(s);
+            if (axisDy() > 40) s.x -= circleStep(g, s);
+            if (axisDx() > 40) s.y -= circleStep(g, s);
+            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(g, s);
+            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(g, s);
             break;
         case 3:
-            if (axisDy() > 20 && axisDx() > 40) s.x -= circleStep(s);
-            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(s);
+            if (axisDy() > 20 && axisDx() > 40) s.x -= circleStep(g, s);
+            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(g, s);
             break;
         default:
-            if (axisDx() > 20 && axisDy() > 40) s.y -= circleStep(s);
-            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(s);
+            if (axisDx() > 20 && axisDy() > 40) s.y -= circleStep(g, s);
+            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(g, s);
             break;
     }
 }
 
-void circlePattern1(Fighter& s, const Fighter& o) {
-    switch (world::rnd(5)) {
+[[gnu::always_inline]] inline void circlePattern1(Draws& g, Fighter& s, const Fighter& o) {
+    switch (g.rnd(5)) {
         case 0:
-        case 1: moveAway(s, o); break;
+        case 1: moveAway(g, s, o); break;
         case 2:
-            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(s);
-            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(s);
-            if (axisDy() > 40) s.x -= circleStep(s);
-            if (axisDx() > 40) s.y -= circleStep(s);
+            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(g, s);
+            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(g, s);
+            if (axisDy() > 40) s.x -= circleStep(g, s);
+            if (axisDx() > 40) s.y -= circleStep(g, s);
             break;
         case 3:
-            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(s);
-            if (axisDy() > 20 && axisDx() > 40) s.x -= circleStep(s);
+            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(g, s);
+            if (axisDy() > 20 && axisDx() > 40) s.x -= circleStep(g, s);
             break;
         default:
-            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(s);
-            if (axisDx() > 20 && axisDy() > 40) s.y -= circleStep(s);
+            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(g, s);
+            if (axisDx() > 20 && axisDy() > 40) s.y -= circleStep(g, s);
             break;
     }
 }
 
-bool inNeutralCorner(const Fighter& s) {
+[[gnu::always_inline]] inline bool inNeutralCorner(const Fighter& s) {
     return (s.x < 32 || s.x > 338) && (s.y < 32 || s.y > 338);
 }
 
 // The scorer of a knock-down has reached its corner: the count begins, at the count's pace.
-void startCount(Fighter& s, int i) {
+[[gnu::always_inline]] inline void startCount(Fighter& s, int i) {
     becomeIdle(s, i);
     bout.savedSpeed = bout.fightSpeed;
     bout.fightSpeed = 6;
     bout.refCount = kCountStarts;
 }
 
-void startApproach(Fighter& s) {
+[[gnu::always_inline]] inline void startApproach(Fighter& s) {
     s.action = Action::approach;
     s.frame = 0;
     s.stamina -= 0.01f;
 }
-void startCircle(Fighter& s) {
+[[gnu::always_inline]] inline void startCircle(Fighter& s) {
     s.action = Action::circle;
     s.frame = 0;
     s.stamina -= 0.01f;
 }
 
-void blocksOfFighter0(Fighter& s, Fighter& o) {
+// The impact and the get-up test draw through world::rnd and play sounds: the state goes back to
+// the shared generator around them.
+[[gnu::always_inline]] inline void impact(Draws& g, int i) {
+    g.put();
+    resolveImpact(i);
+    g.take();
+}
+
+[[gnu::always_inline]] inline void blocksOfFighter0(Draws& g, Fighter& s, Fighter& o) {
     if (s.action == Action::idle) {
-        if (fighterDistance() > 40 && world::rnd(35) < 5) startApproach(s);
+        if (fighterDistance() > 40 && g.rnd(35) < 5) startApproach(s);
         // May overrule the approach just chosen; both stamina costs then apply.
-        if (world::rnd(12) < 4 && fighterDistance() < 100) startCircle(s);
+        if (g.rnd(12) < 4 && fighterDistance() < 100) startCircle(s);
     }
     if (s.action == Action::approach && fighterDistance() < 60) becomeIdle(s, 0);
     if (s.action == Action::approach && o.action < Action::down) {
-        moveToward(s, o);
+        moveToward(g, s, o);
         walkFrames(s, 0);
     }
-    if (s.action == Action::circle && fighterDistance() > 150 - world::rnd(30)) becomeIdle(s, 0);
+    if (s.action == Action::circle && fighterDistance() > 150 - g.rnd(30)) becomeIdle(s, 0);
     if (s.action == Action::circle) {
-        if (world::rnd(199) == 60) bout.commentEvent = 14;
-        circlePattern0(s, o);
+        if (g.rnd(199) == 60) bout.commentEvent = 14;
+        circlePattern0(g, s, o);
         walkFrames(s, 0);
     }
-    if (s.action == Action::idle && world::rnd(80) < 7 && fighterDistance() < 100) {
+    if (s.action == Action::idle && g.rnd(80) < 7 && fighterDistance() < 100) {
         s.action = Action::punching;
-        s.frame = static_cast<int16_t>(17 + 15 * world::rnd(2));  // short or long punch
+        s.frame = static_cast<int16_t>(17 + 15 * g.rnd(2));  // short or long punch
         s.punch -= 0.1f;
     }
     if (s.action == Action::toCorner && inNeutralCorner(s)) startCount(s, 0);
     if (s.action == Action::toCorner) {
-        if (o.x > 151 && s.x > 30) s.x -= cornerStep(s);
-        if (o.y > 151 && s.y > 30) s.y -= cornerStep(s);
-        if (o.x < 150 && s.x < 340) s.x += cornerStep(s);
-        if (o.y < 150 && s.y < 350) s.y += cornerStep(s);
+        if (o.x > 151 && s.x > 30) s.x -= cornerStep(g, s);
+        if (o.y > 151 && s.y > 30) s.y -= cornerStep(g, s);
+        if (o.x < 150 && s.x < 340) s.x += cornerStep(g, s);
+        if (o.y < 150 && s.y < 350) s.y += cornerStep(g, s);
         walkFrames(s, 0);
     }
     if (s.action == Action::down) {
@@ -172,33 +184,33 @@ void blocksOfFighter0(Fighter& s, Fighter& o) {
             s.action = Action::idle;
             s.frame = kPunchEndFrame[0];
         }
-        if (s.frame == 23 || s.frame == 37) resolveImpact(0);
+        if (s.frame == 23 || s.frame == 37) impact(g, 0);
     }
 }
 
-void blocksOfFighter1(Fighter& s, Fighter& o) {
-    if (s.action == Action::idle && world::rnd(15) > 9) {
-        if (fighterDistance() > 40 && world::rnd(25) < 3) startApproach(s);
-        if ((bout.guardOrder == 2 || world::rnd(8) < 3) && fighterDistance() < 100) {
+[[gnu::always_inline]] inline void blocksOfFighter1(Draws& g, Fighter& s, Fighter& o) {
+    if (s.action == Action::idle && g.rnd(15) > 9) {
+        if (fighterDistance() > 40 && g.rnd(25) < 3) startApproach(s);
+        if ((bout.guardOrder == 2 || g.rnd(8) < 3) && fighterDistance() < 100) {
             startCircle(s);
-            if (world::rnd(199) == 60) bout.commentEvent = 15;
+            if (g.rnd(199) == 60) bout.commentEvent = 15;
         }
     }
     if (s.action == Action::approach && fighterDistance() < 60) becomeIdle(s, 1);
     if (s.action == Action::approach && o.action < Action::down) {
-        moveToward(s, o);
+        moveToward(g, s, o);
         walkFrames(s, 1);
     }
-    if (s.action == Action::circle && fighterDistance() > 150 - world::rnd(30)) becomeIdle(s, 1);
+    if (s.action == Action::circle && fighterDistance() > 150 - g.rnd(30)) becomeIdle(s, 1);
     if (s.action == Action::circle) {
-        circlePattern1(s, o);
+        circlePattern1(g, s, o);
         walkFrames(s, 1);
     }
     // A defensive guard throws fewer punches: 7, 4 or 1 in 130 idle steps.
-    if (s.action == Action::idle && world::rnd(130) < 7 - 3 * bout.guardOrder &&
+    if (s.action == Action::idle && g.rnd(130) < 7 - 3 * bout.guardOrder &&
         fighterDistance() < 100) {
         s.action = Action::punching;
-        s.frame = static_cast<int16_t>(24 + 15 * world::rnd(2));
+        s.frame = static_cast<int16_t>(24 + 15 * g.rnd(2));
         s.punch -= 0.1f;
     }
     if (s.action == Action::down) {
@@ -210,10 +222,10 @@ void blocksOfFighter1(Fighter& s, Fighter& o) {
     }
     if (s.action == Action::toCorner && inNeutralCorner(s)) startCount(s, 1);
     if (s.action == Action::toCorner) {
-        if (o.x > 150 && s.x > 30) s.x -= cornerStep(s);
-        if (o.y > 159 && s.y > 30) s.y -= cornerStep(s);
-        if (o.x < 151 && s.x < 350) s.x += cornerStep(s);
-        if (o.y < 160 && s.y < 350) s.y += cornerStep(s);
+        if (o.x > 150 && s.x > 30) s.x -= cornerStep(g, s);
+        if (o.y > 159 && s.y > 30) s.y -= cornerStep(g, s);
+        if (o.x < 151 && s.x < 350) s.x += cornerStep(g, s);
+        if (o.y < 160 && s.y < 350) s.y += cornerStep(g, s);
         walkFrames(s, 1);
     }
     if (s.action == Action::punching) {
@@ -222,27 +234,35 @@ void blocksOfFighter1(Fighter& s, Fighter& o) {
             s.action = Action::idle;
             s.frame = kPunchEndFrame[1];
         }
-        if (s.frame == 30 || s.frame == 44) resolveImpact(1);
+        if (s.frame == 30 || s.frame == 44) impact(g, 1);
     }
 }
 
-void breathe(Fighter& s, int i) {
-    const int16_t low = kIdleFrame[i];  // 46 or 49; the cycle runs low..low + 2
-    if (s.frame < low + 3 && s.frameDir == 0) ++s.frame;
-    if (s.frame > low && s.frameDir == 1) --s.frame;
-    if (s.frame == low + 2) s.frameDir = 1;
-    if (s.frame == low) s.frameDir = 0;
+// Idle breathing: the frame climbs low..low + 2 and back. Worked out with selects rather than
+// branches (the cycle and the fighter's action change too often for the branches to be guessed
+// well): when the fighter is not idle nothing changes.
+[[gnu::always_inline]] inline void breathe(Fighter& s, int i) {
+    const int low = kIdleFrame[i];  // 46 or 49; the cycle runs low..low + 2
+    const int idle = s.action == Action::idle;
+    int frame = s.frame;
+    int dir = s.frameDir;
+    frame += idle & (dir == 0) & (frame < low + 3);
+    frame -= idle & (dir == 1) & (frame > low);
+    dir = idle & (frame == low + 2) ? 1 : dir;
+    dir = idle & (frame == low) ? 0 : dir;
+    s.frame = static_cast<int16_t>(frame);
+    s.frameDir = static_cast<uint8_t>(dir);
 }
 
 // The ropes: a fighter outside them who is standing, walking or punching stops at once.
-void keepInRing(Fighter& s, int i) {
-    const bool out = s.x < 25 || s.y < 25 || s.x > 345 || s.y > 345;
+[[gnu::always_inline]] inline void keepInRing(Fighter& s, int i) {
+    const bool out = (s.x < 25) | (s.y < 25) | (s.x > 345) | (s.y > 345);
     if (out && s.action < Action::down) becomeIdle(s, i);
     s.x = std::clamp(s.x, 25.0f, 345.0f);
     s.y = std::clamp(s.y, 25.0f, 345.0f);
 }
 
-void rise(Fighter& s, int i) {
+[[gnu::always_inline]] inline void rise(Fighter& s, int i) {
     --s.frame;
     // The rising frames end at 0 (fighter 1) or 7 (fighter 0); the count is cleared then.
     if (s.frame <= (i == 1 ? 0 : 7)) {
@@ -273,35 +293,41 @@ int16_t facingOf(int i) {
 namespace {
 // The step with the fighter's index known when compiling: each fighter gets its own copy.
 template <int i>
-void step() {
+[[gnu::always_inline]] inline void step(Draws& g) {
     Fighter& s = bout.fighters[i];
     Fighter& o = bout.fighters[1 - i];
 
     // The facing toward the other fighter, trembling by a degree; a downed fighter keeps his.
     const bool standing = s.action != Action::down;
     if (standing) s.faceEx = s.x - o.x, s.faceEy = s.y - o.y;
-    const int jitter = world::rnd(2) - 1;  // drawn even for a downed fighter
+    const int jitter = g.rnd(2) - 1;  // drawn even for a downed fighter
     if (standing) s.faceJitter = static_cast<int8_t>(jitter), s.facingPending = true;
-    if (s.action == Action::idle) breathe(s, i);
+    breathe(s, i);
 
-    if (stoppageChecks()) return;
+    if (stoppageChecks(g)) return;
 
     if constexpr (i == 0)
-        blocksOfFighter0(s, o);
+        blocksOfFighter0(g, s, o);
     else
-        blocksOfFighter1(s, o);
+        blocksOfFighter1(g, s, o);
 
     keepInRing(s, i);
     if (s.action == Action::rising) rise(s, i);
-    if (s.action == Action::down) getUpTest(i);
+    if (s.action == Action::down) {
+        g.put();
+        getUpTest(i);
+        g.take();
+    }
 
     s.punch = std::max(s.punch, 1.0f);
     s.health = std::max(s.health, 1.0f);
     s.stamina = std::max(s.stamina, 1.0f);
 
-    if (world::rnd(500) < 2) {
+    if (g.rnd(500) < 2) {
+        g.put();
         play(FightSound::Crowd);
         setVolume(FightSound::Crowd, 80);
+        g.take();
         bout.commentEvent = 0;
     }
 }
@@ -309,10 +335,19 @@ void step() {
 }  // namespace
 
 void stepFighter(int i) {
+    Draws g;
     if (i == 0)
-        step<0>();
+        step<0>(g);
     else
-        step<1>();
+        step<1>(g);
+    g.put();
+}
+
+void stepFighters() {
+    Draws g;
+    step<0>(g);
+    step<1>(g);
+    g.put();
 }
 
 }  // namespace fight

@@ -6,6 +6,7 @@
 
 #include "fight/fight_sound.h"
 #include "fight/simulation.h"
+#include "fight/stoppage.h"
 #include "world/random.h"
 
 namespace fight {
@@ -44,6 +45,8 @@ void knockDown(int i, Fighter& a, Fighter& d, float damage) {
     ++roundStatsOf(di).knockdowns;
 }
 
+}  // namespace
+
 void stopBout(int16_t winner) {
     world::Fight& f = currentFightRecord();
     bout.refCount = kStopped;
@@ -60,8 +63,6 @@ void stopBout(int16_t winner) {
     f.tkoRound = static_cast<int16_t>(bout.roundIndex + 1);
     f.koRound = -1;
 }
-
-}  // namespace
 
 void resolveImpact(int i) {
     Fighter& a = bout.fighters[static_cast<size_t>(i)];
@@ -98,21 +99,10 @@ void resolveImpact(int i) {
 }
 
 bool stoppageChecks() {
-    const int r = bout.roundIndex;
-    // Three knock-downs in a round, or the cuts over both eyes.
-    const bool playerStopped = roundStatsOf(1).knockdowns == 3 ||
-                               bout.injuries[1] + bout.injuries[2] > 180 + world::rnd(35);
-    if (playerStopped && bout.refCount < kStopped) {
-        stopBout(currentFightRecord().boxerB);
-        return true;
-    }
-    // The random stoppage is drawn in every step; it counts from the ninth round on.
-    const bool opponentStopped = roundStatsOf(0).knockdowns == 3 || (world::rnd(7000) == 77 && r > 7);
-    if (opponentStopped && bout.refCount < kStopped) {
-        stopBout(currentFightRecord().boxerA);
-        return true;
-    }
-    return bout.refCount > 98;
+    Draws g;
+    const bool ended = stoppageChecks(g);
+    g.put();
+    return ended;
 }
 
 void getUpTest(int i) {

@@ -9,6 +9,8 @@ namespace fight {
 
 // Advances fighter i (0 or 1) by one simulation step.
 void stepFighter(int i);
+// One simulation tick: fighter 0's step, then fighter 1's.
+void stepFighters();
 
 // A punch of fighter i has reached its impact frame: hit or miss, damage, injuries, knock-down.
 void resolveImpact(int i);
