@@ -36,11 +36,21 @@ constexpr int16_t kPunchEndFrame[2] = {46, 50};
     return static_cast<float>(g.rnd(2)) + std::max(s.stamina / 8.0f, 5.0f);
 }
 
-// Axis distances between the fighters, afresh at each test.
-[[gnu::always_inline]] inline int axisDx() { return std::abs(static_cast<int>(bout.fighters[0].x - bout.fighters[1].x)); }
-[[gnu::always_inline]] inline int axisDy() { return std::abs(static_cast<int>(bout.fighters[0].y - bout.fighters[1].y)); }
+// The step works on copies of the two fighters (see step below), so the distances are taken from
+// those. Truncation toward zero is symmetric, so either fighter may come first.
+[[gnu::always_inline]] inline int axisDx(const Fighter& s, const Fighter& o) {
+    return std::abs(static_cast<int>(s.x - o.x));
+}
+[[gnu::always_inline]] inline int axisDy(const Fighter& s, const Fighter& o) {
+    return std::abs(static_cast<int>(s.y - o.y));
+}
+// The distance of every test, afresh at each test: the axis distances added.
+[[gnu::always_inline]] inline int distance(const Fighter& s, const Fighter& o) {
+    return axisDx(s, o) + axisDy(s, o);
+}
 
-// The step's helpers are inlined into it so that the draws it holds stay in a register.
+// The step's helpers are inlined into it so that the draws it holds and the fighters' copies stay
+// in registers.
 
 // Four moves, each tested on the positions the previous one left.
 [[gnu::always_inline]] inline void moveToward(Draws& g, Fighter& s, const Fighter& o) {
@@ -72,18 +82,18 @@ constexpr int16_t kPunchEndFrame[2] = {46, 50};
         case 0:
         case 1: moveAway(g, s, o); break;
         case 2:
-            if (axisDy() > 40) s.x -= circleStep(g, s);
-            if (axisDx() > 40) s.y -= circleStep(g, s);
-            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(g, s);
-            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(g, s);
+            if (axisDy(s, o) > 40) s.x -= circleStep(g, s);
+            if (axisDx(s, o) > 40) s.y -= circleStep(g, s);
+            if (axisDy(s, o) > 20 && axisDx(s, o) > 40) s.x += circleStep(g, s);
+            if (axisDx(s, o) > 20 && axisDy(s, o) > 40) s.y += circleStep(g, s);
             break;
         case 3:
-            if (axisDy() > 20 && axisDx() > 40) s.x -= circleStep(g, s);
-            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(g, s);
+            if (axisDy(s, o) > 20 && axisDx(s, o) > 40) s.x -= circleStep(g, s);
+            if (axisDy(s, o) > 20 && axisDx(s, o) > 40) s.x += circleStep(g, s);
             break;
         default:
-            if (axisDx() > 20 && axisDy() > 40) s.y -= circleStep(g, s);
-            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(g, s);
+            if (axisDx(s, o) > 20 && axisDy(s, o) > 40) s.y -= circleStep(g, s);
+            if (axisDx(s, o) > 20 && axisDy(s, o) > 40) s.y += circleStep(g, s);
             break;
     }
 }
@@ -93,18 +103,18 @@ constexpr int16_t kPunchEndFrame[2] = {46, 50};
         case 0:
         case 1: moveAway(g, s, o); break;
         case 2:
-            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(g, s);
-            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(g, s);
-            if (axisDy() > 40) s.x -= circleStep(g, s);
-            if (axisDx() > 40) s.y -= circleStep(g, s);
+            if (axisDy(s, o) > 20 && axisDx(s, o) > 40) s.x += circleStep(g, s);
+            if (axisDx(s, o) > 20 && axisDy(s, o) > 40) s.y += circleStep(g, s);
+            if (axisDy(s, o) > 40) s.x -= circleStep(g, s);
+            if (axisDx(s, o) > 40) s.y -= circleStep(g, s);
             break;
         case 3:
-            if (axisDy() > 20 && axisDx() > 40) s.x += circleStep(g, s);
-            if (axisDy() > 20 && axisDx() > 40) s.x -= circleStep(g, s);
+            if (axisDy(s, o) > 20 && axisDx(s, o) > 40) s.x += circleStep(g, s);
+            if (axisDy(s, o) > 20 && axisDx(s, o) > 40) s.x -= circleStep(g, s);
             break;
         default:
-            if (axisDx() > 20 && axisDy() > 40) s.y += circleStep(g, s);
-            if (axisDx() > 20 && axisDy() > 40) s.y -= circleStep(g, s);
+            if (axisDx(s, o) > 20 && axisDy(s, o) > 40) s.y += circleStep(g, s);
+            if (axisDx(s, o) > 20 && axisDy(s, o) > 40) s.y -= circleStep(g, s);
             break;
     }
 }
@@ -132,32 +142,36 @@ constexpr int16_t kPunchEndFrame[2] = {46, 50};
     s.stamina -= 0.01f;
 }
 
-// The impact and the get-up test draw through world::rnd and play sounds: the state goes back to
-// the shared generator around them.
-[[gnu::always_inline]] inline void impact(Draws& g, int i) {
+// The impact and the get-up test work on the fighters themselves, draw through world::rnd and
+// play sounds: the copies and the generator's state go back around them.
+template <int i>
+[[gnu::always_inline]] inline void outOfStep(Draws& g, Fighter& s, Fighter& o, void (*rule)(int)) {
+    bout.fighters[i] = s;
     g.put();
-    resolveImpact(i);
+    rule(i);
     g.take();
+    s = bout.fighters[i];
+    o = bout.fighters[1 - i];
 }
 
 [[gnu::always_inline]] inline void blocksOfFighter0(Draws& g, Fighter& s, Fighter& o) {
     if (s.action == Action::idle) {
-        if (fighterDistance() > 40 && g.rnd(35) < 5) startApproach(s);
+        if (distance(s, o) > 40 && g.rnd(35) < 5) startApproach(s);
         // May overrule the approach just chosen; both stamina costs then apply.
-        if (g.rnd(12) < 4 && fighterDistance() < 100) startCircle(s);
+        if (g.rnd(12) < 4 && distance(s, o) < 100) startCircle(s);
     }
-    if (s.action == Action::approach && fighterDistance() < 60) becomeIdle(s, 0);
+    if (s.action == Action::approach && distance(s, o) < 60) becomeIdle(s, 0);
     if (s.action == Action::approach && o.action < Action::down) {
         moveToward(g, s, o);
         walkFrames(s, 0);
     }
-    if (s.action == Action::circle && fighterDistance() > 150 - g.rnd(30)) becomeIdle(s, 0);
+    if (s.action == Action::circle && distance(s, o) > 150 - g.rnd(30)) becomeIdle(s, 0);
     if (s.action == Action::circle) {
         if (g.rnd(199) == 60) bout.commentEvent = 14;
         circlePattern0(g, s, o);
         walkFrames(s, 0);
     }
-    if (s.action == Action::idle && g.rnd(80) < 7 && fighterDistance() < 100) {
+    if (s.action == Action::idle && g.rnd(80) < 7 && distance(s, o) < 100) {
         s.action = Action::punching;
         s.frame = static_cast<int16_t>(17 + 15 * g.rnd(2));  // short or long punch
         s.punch -= 0.1f;
@@ -184,31 +198,31 @@ constexpr int16_t kPunchEndFrame[2] = {46, 50};
             s.action = Action::idle;
             s.frame = kPunchEndFrame[0];
         }
-        if (s.frame == 23 || s.frame == 37) impact(g, 0);
+        if (s.frame == 23 || s.frame == 37) [[unlikely]] outOfStep<0>(g, s, o, resolveImpact);
     }
 }
 
 [[gnu::always_inline]] inline void blocksOfFighter1(Draws& g, Fighter& s, Fighter& o) {
     if (s.action == Action::idle && g.rnd(15) > 9) {
-        if (fighterDistance() > 40 && g.rnd(25) < 3) startApproach(s);
-        if ((bout.guardOrder == 2 || g.rnd(8) < 3) && fighterDistance() < 100) {
+        if (distance(s, o) > 40 && g.rnd(25) < 3) startApproach(s);
+        if ((bout.guardOrder == 2 || g.rnd(8) < 3) && distance(s, o) < 100) {
             startCircle(s);
             if (g.rnd(199) == 60) bout.commentEvent = 15;
         }
     }
-    if (s.action == Action::approach && fighterDistance() < 60) becomeIdle(s, 1);
+    if (s.action == Action::approach && distance(s, o) < 60) becomeIdle(s, 1);
     if (s.action == Action::approach && o.action < Action::down) {
         moveToward(g, s, o);
         walkFrames(s, 1);
     }
-    if (s.action == Action::circle && fighterDistance() > 150 - g.rnd(30)) becomeIdle(s, 1);
+    if (s.action == Action::circle && distance(s, o) > 150 - g.rnd(30)) becomeIdle(s, 1);
     if (s.action == Action::circle) {
         circlePattern1(g, s, o);
         walkFrames(s, 1);
     }
     // A defensive guard throws fewer punches: 7, 4 or 1 in 130 idle steps.
     if (s.action == Action::idle && g.rnd(130) < 7 - 3 * bout.guardOrder &&
-        fighterDistance() < 100) {
+        distance(s, o) < 100) {
         s.action = Action::punching;
         s.frame = static_cast<int16_t>(24 + 15 * g.rnd(2));
         s.punch -= 0.1f;
@@ -234,7 +248,7 @@ constexpr int16_t kPunchEndFrame[2] = {46, 50};
             s.action = Action::idle;
             s.frame = kPunchEndFrame[1];
         }
-        if (s.frame == 30 || s.frame == 44) impact(g, 1);
+        if (s.frame == 30 || s.frame == 44) [[unlikely]] outOfStep<1>(g, s, o, resolveImpact);
     }
 }
 
@@ -248,8 +262,10 @@ constexpr int16_t kPunchEndFrame[2] = {46, 50};
     int dir = s.frameDir;
     frame += idle & (dir == 0) & (frame < low + 3);
     frame -= idle & (dir == 1) & (frame > low);
-    dir = idle & (frame == low + 2) ? 1 : dir;
-    dir = idle & (frame == low) ? 0 : dir;
+    // At the top of the cycle the direction becomes 1, at the bottom 0 (never both at once).
+    const int top = idle & (frame == low + 2);
+    const int bottom = idle & (frame == low);
+    dir = (dir & ~-(top | bottom)) | top;
     s.frame = static_cast<int16_t>(frame);
     s.frameDir = static_cast<uint8_t>(dir);
 }
@@ -291,20 +307,30 @@ int16_t facingOf(int i) {
 }
 
 namespace {
-// The step with the fighter's index known when compiling: each fighter gets its own copy.
+// The step with the fighter's index known when compiling: each fighter gets its own copy. It works
+// on copies of both fighters, which the compiler keeps in registers, and writes fighter i back
+// before anything outside the step reads or changes the fighters.
 template <int i>
 [[gnu::always_inline]] inline void step(Draws& g) {
-    Fighter& s = bout.fighters[i];
-    Fighter& o = bout.fighters[1 - i];
+    Fighter s = bout.fighters[i];
+    Fighter o = bout.fighters[1 - i];
 
     // The facing toward the other fighter, trembling by a degree; a downed fighter keeps his.
     const bool standing = s.action != Action::down;
-    if (standing) s.faceEx = s.x - o.x, s.faceEy = s.y - o.y;
-    const int jitter = g.rnd(2) - 1;  // drawn even for a downed fighter
-    if (standing) s.faceJitter = static_cast<int8_t>(jitter), s.facingPending = true;
+    const int jitter = g.rndAhead<1>(2) - 1;  // drawn even for a downed fighter
+    s.faceEx = standing ? s.x - o.x : s.faceEx;
+    s.faceEy = standing ? s.y - o.y : s.faceEy;
+    s.faceJitter = standing ? static_cast<int8_t>(jitter) : s.faceJitter;
+    s.facingPending = standing | s.facingPending;
     breathe(s, i);
 
-    if (stoppageChecks(g)) return;
+    // The tremble's draw is made with the stoppage checks' own.
+    const Stoppage stop = stoppageChecksAfter<1>(g);
+    if (stop != Stoppage::none) [[unlikely]] {
+        bout.fighters[i] = s;
+        stopBoutFor(stop);
+        return;
+    }
 
     if constexpr (i == 0)
         blocksOfFighter0(g, s, o);
@@ -313,17 +339,14 @@ template <int i>
 
     keepInRing(s, i);
     if (s.action == Action::rising) rise(s, i);
-    if (s.action == Action::down) {
-        g.put();
-        getUpTest(i);
-        g.take();
-    }
+    if (s.action == Action::down) [[unlikely]] outOfStep<i>(g, s, o, getUpTest);
 
     s.punch = std::max(s.punch, 1.0f);
     s.health = std::max(s.health, 1.0f);
     s.stamina = std::max(s.stamina, 1.0f);
+    bout.fighters[i] = s;
 
-    if (g.rnd(500) < 2) {
+    if (g.rnd(500) < 2) [[unlikely]] {
         g.put();
         play(FightSound::Crowd);
         setVolume(FightSound::Crowd, 80);

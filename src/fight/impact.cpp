@@ -98,11 +98,17 @@ void resolveImpact(int i) {
     }
 }
 
+void stopBoutFor(Stoppage stop) {
+    if (stop == Stoppage::againstPlayer) stopBout(currentFightRecord().boxerB);
+    if (stop == Stoppage::againstOpponent) stopBout(currentFightRecord().boxerA);
+}
+
 bool stoppageChecks() {
     Draws g;
-    const bool ended = stoppageChecks(g);
+    const Stoppage stop = stoppageChecksAfter<0>(g);
     g.put();
-    return ended;
+    stopBoutFor(stop);
+    return stop != Stoppage::none;
 }
 
 void getUpTest(int i) {
