@@ -189,6 +189,36 @@ TEST_F(WindowTest, DrawsIntoThePictureAndTheScreenshotHoldsIt) {
     EXPECT_GE(platform::millis() - start, 5 * platform::kMinFrameMs);
 }
 
+// A window of the picture's size is drawn straight into; a screenshot taken between frames (as the
+// scripted player's shots are) still holds the frame last shown, frame after frame, and one taken
+// while a frame is drawn holds that frame.
+TEST_F(WindowTest, ScreenshotBetweenFramesHoldsTheFrameLastShown) {
+    const Rgb colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+    for (const Rgb& c : colours) {
+        window_->setClearColor(static_cast<float>(c.r) / 255, static_cast<float>(c.g) / 255,
+                               static_cast<float>(c.b) / 255, 1);
+        window_->clearScreen(true);
+        platform::fillRect(700, 500, 710, 510, 1, 1, 1, 1);
+        window_->presentFrame(false);
+        window_->clearScreen(false);  // the next frame's view reset draws nothing
+        ASSERT_TRUE(platform::saveScreenshot(dir_.file("between.tga")));
+        const Image shot = platform::loadImageFile(dir_.file("between.tga"));
+        ASSERT_EQ(shot.width, 800);
+        ASSERT_EQ(shot.height, 600);
+        EXPECT_TRUE(near(shot, 5, 5, c, 0));
+        EXPECT_TRUE(near(shot, 799, 599, c, 0));
+        EXPECT_TRUE(near(shot, 705, 505, {255, 255, 255}, 0));
+    }
+    window_->setClearColor(0, 0, 0, 1);
+    window_->clearScreen(true);
+    platform::fillRect(0, 0, 800, 10, 1, 0, 0, 1);
+    ASSERT_TRUE(platform::saveScreenshot(dir_.file("during.tga")));
+    const Image shot = platform::loadImageFile(dir_.file("during.tga"));
+    EXPECT_TRUE(near(shot, 400, 5, {255, 0, 0}, 0));
+    EXPECT_TRUE(near(shot, 400, 300, {0, 0, 0}, 0));
+    window_->presentFrame(false);
+}
+
 TEST_F(WindowTest, WiderWindowShowsThePictureBetweenBarsAndMapsTheMouseBack) {
     SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
     ASSERT_NE(sdlWindow, nullptr);

@@ -1,6 +1,8 @@
 #pragma once
-// The SDL2 + OpenGL backend. The game draws into an offscreen picture of the size given to
-// createWindow; presentFrame shows it scaled into the window with its aspect kept and black bars.
+// The SDL2 + OpenGL backend. While the window's drawable is the size given to createWindow, the game
+// draws straight into its back buffer and presentFrame swaps. Otherwise (a resized, fullscreen or
+// high-density window) it draws into an offscreen picture of that size, which presentFrame shows
+// scaled into the window with its aspect kept and black bars.
 #include <SDL.h>
 #include <SDL_opengl.h>
 
@@ -79,6 +81,7 @@ private:
     void releaseGl();
     void bindPicture();
     void showPicture();
+    bool drawableIsPicture() const;
     void fitToDisplay(int width, int height);
     bool active() const { return focused_ && !minimized_; }
     PictureView currentView() const;
@@ -101,6 +104,17 @@ private:
     GlCalls gl_calls_;
     GLuint fbo_ = 0, fboTexture_ = 0;
     int pictureWidth_ = 0, pictureHeight_ = 0;
+    // This frame is drawn straight into the window's back buffer (chosen when the view is reset).
+    bool direct_ = false;
+    // Something was drawn since the last swap: in direct drawing the picture is then in the back
+    // buffer, otherwise the last one shown is in the front buffer.
+    bool drawnSinceSwap_ = false;
+    bool shownDirect_ = false;  // the last swap showed a picture drawn straight into the window
+    // After a swap the back buffer's contents are undefined: once a screenshot has been asked for
+    // between frames, every frame drawn into the window is also copied into the offscreen picture
+    // before its swap, and such screenshots read that copy.
+    bool keepShown_ = false;
+    bool shownKept_ = false;  // the offscreen picture holds the last frame shown
 
     bool closed_ = false, focused_ = true, minimized_ = false;
     bool cursorShown_ = true;

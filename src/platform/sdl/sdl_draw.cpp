@@ -1,4 +1,5 @@
-// Pictures as textures, drawn as single quads into the offscreen picture.
+// Pictures as textures, drawn as single quads into the frame (the window's back buffer or the
+// offscreen picture, sdl_window.cpp).
 #include <cmath>
 #include <cstring>
 
@@ -65,6 +66,7 @@ void SdlBackend::draw(const DrawCommand& c) {
     const float w = c.sx2 - c.sx1, h = c.sy2 - c.sy1;
     if (w == 0 || h == 0) return;
 
+    drawnSinceSwap_ = true;
     glBindTexture(GL_TEXTURE_2D, t.name);
     if (t.nearest != nearest_) {
         t.nearest = nearest_;
@@ -107,6 +109,7 @@ void SdlBackend::draw(const DrawCommand& c) {
 
 void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
+    drawnSinceSwap_ = true;
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glColor4f(r, g, b, a);
@@ -121,6 +124,7 @@ void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float
 
 void SdlBackend::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
+    drawnSinceSwap_ = true;
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glColor4f(r, g, b, a);
@@ -137,9 +141,26 @@ bool SdlBackend::readScreen(Image& out) {
     const size_t row = static_cast<size_t>(pictureWidth_) * 4;
     std::vector<uint8_t> raw(row * static_cast<size_t>(pictureHeight_));
     clearGlErrors();
-    gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    // The picture being drawn, or else the last one shown. Drawn straight into the window, the
+    // first is in the back buffer; the last one shown is in the offscreen picture when it was kept
+    // there, otherwise (the first screenshot between frames) it is read from the back buffer, which
+    // the software drivers of virtual displays leave as it was, and from then on frames are kept.
+    bool inWindow = drawnSinceSwap_ ? direct_ : shownDirect_;
+    if (inWindow && !drawnSinceSwap_) {
+        if (shownKept_) inWindow = false;
+        keepShown_ = true;
+    }
+    if (inWindow) {
+        gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+    } else {
+        gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    }
     glReadPixels(0, 0, pictureWidth_, pictureHeight_, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    if (glGetError() != GL_NO_ERROR) return false;
+    const bool read = glGetError() == GL_NO_ERROR;
+    // Drawing goes on where it went.
+    gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : fbo_);
+    if (!read) return false;
     out.width = pictureWidth_;
     out.height = pictureHeight_;
     out.rgba.resize(raw.size());

@@ -162,8 +162,17 @@ void SdlBackend::setClearColor(float r, float g, float b, float a) {
     clear_[0] = r, clear_[1] = g, clear_[2] = b, clear_[3] = a;
 }
 
+bool SdlBackend::drawableIsPicture() const {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return dw == pictureWidth_ && dh == pictureHeight_;
+}
+
+// Where the frame's drawing goes: the window itself when it is the picture's size (no copy at the
+// swap), the offscreen picture otherwise.
 void SdlBackend::bindPicture() {
-    gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    direct_ = drawableIsPicture();
+    gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : fbo_);
     glViewport(0, 0, pictureWidth_, pictureHeight_);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -179,6 +188,7 @@ void SdlBackend::clearScreen(bool clear) {
     if (clear) {
         glClearColor(clear_[0], clear_[1], clear_[2], clear_[3]);
         glClear(GL_COLOR_BUFFER_BIT);
+        drawnSinceSwap_ = true;
     }
 }
 
@@ -188,10 +198,32 @@ PictureView SdlBackend::currentView() const {
     return fitPicture(pictureWidth_, pictureHeight_, dw, dh);
 }
 
-// The picture scaled into the window between black bars.
+// The frame on the screen: drawn straight into the window, a swap; drawn offscreen, the picture
+// scaled into the window between black bars.
 void SdlBackend::showPicture() {
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    if (direct_) {
+        if (dw == pictureWidth_ && dh == pictureHeight_) {
+            if (keepShown_) {
+                glReadBuffer(GL_BACK);
+                glBindTexture(GL_TEXTURE_2D, fboTexture_);
+                glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pictureWidth_, pictureHeight_);
+            }
+            SDL_GL_SwapWindow(window_);
+            drawnSinceSwap_ = false;
+            shownDirect_ = true;
+            shownKept_ = keepShown_;
+            bindPicture();
+            return;
+        }
+        // The window changed size while the frame was drawn into it: that frame goes into the
+        // offscreen picture and is shown scaled like the ones after it.
+        gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glBindTexture(GL_TEXTURE_2D, fboTexture_);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pictureWidth_, pictureHeight_);
+    }
     const PictureView v = fitPicture(pictureWidth_, pictureHeight_, dw, dh);
     gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, dw, dh);
@@ -217,6 +249,8 @@ void SdlBackend::showPicture() {
     glTexCoord2f(0, 0), glVertex2f(x1, y2);
     glEnd();
     SDL_GL_SwapWindow(window_);
+    drawnSinceSwap_ = false;
+    shownDirect_ = false;
     bindPicture();
 }
 
