@@ -8,18 +8,31 @@ SoundSample::SoundSample() = default;
 SoundSample::~SoundSample() { release(); }
 
 bool SoundSample::load(const std::string& path, int volume, bool loop, int voices) {
+    loadLater(path, volume, loop, voices);
+    return decode();
+}
+
+void SoundSample::loadLater(const std::string& path, int volume, bool loop, int voices) {
     release();
     name_ = path;
     volume_ = volume;
     loop_ = loop;
     music_ = false;
     voices_.assign(static_cast<size_t>(voices < 1 ? 1 : voices), 0);
-    pcm_ = decodeOgg(path);
+    decodePending_ = true;
+}
+
+bool SoundSample::decode() {
+    if (decodePending_) {
+        decodePending_ = false;
+        pcm_ = decodeOgg(name_);
+    }
     return pcm_ != nullptr;
 }
 
 void SoundSample::playSound() {
     backend().noteSound(name_);
+    decode();
     if (!pcm_ || voices_.empty()) return;
     // Each voice plays one copy; when all are busy the oldest play is cut and restarted.
     int& voice = voices_[nextVoice_ % voices_.size()];
@@ -62,6 +75,7 @@ void SoundSample::stopStream() { stopSound(); }
 void SoundSample::release() {
     stopSound();
     pcm_.reset();
+    decodePending_ = false;
     voices_.clear();
     nextVoice_ = 0;
 }

@@ -17,6 +17,10 @@ public:
 
     // An Ogg Vorbis effect: volume 0..100 percent, looping, up to `voices` overlapping plays.
     bool load(const std::string& path, int volume, bool loop, int voices);
+    // The same with the decoding left for later: decode(), or at the latest the first play.
+    void loadLater(const std::string& path, int volume, bool loop, int voices);
+    // Decodes a sample given to loadLater (nothing to do otherwise); true when it holds sound.
+    bool decode();
     void playSound();
     void stopSound();
     void setSampleVolume(int volume);
@@ -37,6 +41,7 @@ private:
     bool music_ = false;
     std::vector<int> voices_;  // backend voice handles, 0 = free
     size_t nextVoice_ = 0;
+    bool decodePending_ = false;
 };
 
 // Global levels: music (streams) and effects (samples), percent.

@@ -160,8 +160,13 @@ int runProgram() {
         loadFont();
         launcher->setEventCallback(onWindowEvent);
         loadCursors();
+        // The sounds are decoded once the launcher's first frame is on the screen.
+        bool firstFrame = true;
         while (!launcher->windowClosed() && launcherLoopPass(*launcher)) {
+            if (firstFrame) decodeSoundTable();
+            firstFrame = false;
         }
+        decodeSoundTable();  // the launcher may have been left in its first frame
         closedByPlayer = launcher->windowClosed();
         // The preferences are written once, whichever way the launcher was left.
         if (prefs.firstRunDone == 0) {

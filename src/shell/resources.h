@@ -47,6 +47,8 @@ void drawSlotAlpha(int slot, art::Region r, float x, float y, float alpha);
 // The sound table, created at start-up and kept to the exit.
 enum class Sound { Click, Over, Cancel, Crowd, Fall, Hit1, Hit2, Hit3, Miss1, Miss2, Bell, Count };
 void loadSoundTable();
+// Decodes the table's files; a sound played before is decoded when it first plays.
+void decodeSoundTable();
 void releaseSoundTable();
 void playSound(Sound sound);
 // The sample itself (the fight plays through it); nullptr before loadSoundTable.

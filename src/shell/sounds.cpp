@@ -23,11 +23,17 @@ std::unique_ptr<platform::SoundSample> theme;
 void loadSoundTable() {
     for (int i = 0; i < kSoundCount; ++i) {
         auto sample = std::make_unique<platform::SoundSample>();
-        // A missing file gives a silent sample.
-        sample->load(platform::appPath(kSoundFiles[i]), 100, false, 1);
+        // A missing file gives a silent sample. The files are decoded after the first frame
+        // (decodeSoundTable), so that the launcher does not wait for them.
+        sample->loadLater(platform::appPath(kSoundFiles[i]), 100, false, 1);
         table[static_cast<size_t>(i)] = std::move(sample);
     }
     platform::setVolumes(kMusicLevel, kEffectsLevel);
+}
+
+void decodeSoundTable() {
+    for (auto& sample : table)
+        if (sample) sample->decode();
 }
 
 void releaseSoundTable() {

@@ -92,6 +92,28 @@ TEST(Sound, DecodesGeneratedOggFiles) {
     }
 }
 
+// loadLater reads nothing: the file is decoded by decode() or the first play, as it is then.
+TEST(Sound, LoadLaterDecodesWhenAskedOrAtTheFirstPlay) {
+    support::TempDir dir;
+    platform::headless::install(0);
+    const std::string path = dir.file("late.ogg");
+    platform::SoundSample early, played;
+    early.loadLater(path, 100, false, 1);
+    played.loadLater(path, 100, false, 1);
+    ASSERT_TRUE(platform::writeFile(path, encodeTone(1, 22050, 2000)));
+    EXPECT_TRUE(early.decode());
+    played.playSound();
+    ASSERT_TRUE(platform::writeFile(path, {}));
+    EXPECT_TRUE(played.decode());  // decoded at its first play, before the file was emptied
+    EXPECT_TRUE(early.decode());
+
+    platform::SoundSample missing;
+    missing.loadLater(dir.file("none.ogg"), 100, false, 1);
+    EXPECT_FALSE(missing.decode());
+    missing.playSound();
+    EXPECT_EQ(platform::headless::takeSounds().size(), 2u);
+}
+
 TEST(Sound, MissingCutAndGarbageFilesAreSilent) {
     support::TempDir dir;
     EXPECT_EQ(platform::decodeOgg(dir.file("none.ogg")), nullptr);

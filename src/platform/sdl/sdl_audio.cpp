@@ -1,5 +1,5 @@
-// Sound: one SDL audio device, 16-bit stereo at 44.1 kHz, fed by the mixer. Without a device every
-// call is silent.
+// Sound: one SDL audio device, 16-bit stereo at 44.1 kHz, fed by the mixer. Without a device (also
+// before the first frame, when it is opened) every play is silent; the levels are kept.
 #include <cstdio>
 
 #include "platform/sdl/sdl_backend_impl.h"
@@ -54,10 +54,10 @@ void SdlBackend::setVoiceVolume(int voice, int volume) {
 }
 
 void SdlBackend::setVolumes(int music, int effects) {
-    if (!audio_) return;
-    SDL_LockAudioDevice(audio_);
+    // Without a device no audio thread runs: the levels wait in the mixer for it.
+    if (audio_) SDL_LockAudioDevice(audio_);
     mixer_.setLevels(music, effects);
-    SDL_UnlockAudioDevice(audio_);
+    if (audio_) SDL_UnlockAudioDevice(audio_);
 }
 
 // Finished voices are dropped here, on the game's thread, so the audio thread never frees samples.

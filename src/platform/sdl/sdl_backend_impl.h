@@ -66,8 +66,6 @@ public:
     void messageBox(std::string_view title, std::string_view text) override;
     std::string userDataFolder() override;
 
-    void openAudio();
-
 private:
     struct Texture {
         GLuint name = 0;
@@ -95,6 +93,7 @@ private:
     EventKind deliverFront();  // hands the oldest queued event to the game's callback
 
     // sdl_audio.cpp
+    void openAudio();
     static void audioCallback(void* self, Uint8* stream, int length);
     void reapVoices();
 
@@ -128,6 +127,7 @@ private:
     unsigned nextTexture_ = 1;
 
     SDL_AudioDeviceID audio_ = 0;
+    bool audioTried_ = false;  // the device is opened once, after the first frame
     Mixer mixer_;
 };
 

@@ -17,9 +17,9 @@ bool install() {
         std::fprintf(stderr, "varnel: no display: %s\n", SDL_GetError());
         return false;
     }
-    auto b = std::make_unique<SdlBackend>();
-    b->openAudio();
-    installBackend(std::move(b));
+    // The audio device is opened after the first frame is shown (presentFrame): on a machine
+    // without one, trying and giving up can take SDL a tenth of a second.
+    installBackend(std::make_unique<SdlBackend>());
     return true;
 }
 
@@ -256,6 +256,10 @@ void SdlBackend::showPicture() {
 
 void SdlBackend::presentFrame(bool pauseWhileInactive) {
     if (gl_) showPicture();
+    if (!audioTried_) {
+        audioTried_ = true;
+        openAudio();
+    }
     deliverFrameEvents();
     reapVoices();
     if (pauseWhileInactive && window_ && !closed_ && !active()) {
