@@ -85,4 +85,41 @@ void BM_SaveAndLoadSlotFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndLoadSlotFile)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// saveSlot and loadSlot each on their own, through the file system as above.
+class SlotFolder {
+public:
+    SlotFolder() {
+        char pattern[] = "/tmp/varnel-save-bench-XXXXXX";
+        if (const char* made = ::mkdtemp(pattern)) folder_ = made;
+        if (!folder_.empty()) std::filesystem::create_directory(folder_ + "/save");
+        platform::setAppBase(folder_);
+    }
+    ~SlotFolder() {
+        platform::setAppBase("");
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+    bool ok() const { return !folder_.empty(); }
+
+private:
+    std::string folder_;
+};
+
+void BM_SaveSlot(benchmark::State& state) {
+    if (!generated()) return state.SkipWithError("the data files give no world");
+    SlotFolder folder;
+    if (!folder.ok()) return state.SkipWithError("no temporary folder");
+    for (auto _ : state)
+        if (!world::saveSlot(0)) return state.SkipWithError("the slot was not saved");
+}
+BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_LoadSlot(benchmark::State& state) {
+    if (!generated()) return state.SkipWithError("the data files give no world");
+    SlotFolder folder;
+    if (!folder.ok() || !world::saveSlot(0)) return state.SkipWithError("the slot was not saved");
+    for (auto _ : state)
+        if (!world::loadSlot(0)) return state.SkipWithError("the slot was not loaded");
+}
+BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 }  // namespace

@@ -18,10 +18,9 @@ void SdlBackend::openAudio() {
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to whatever the device really takes.
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (audio_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+    // Without a device the audio part of SDL stays up until SDL_Quit at the exit: shutting it down
+    // now waits for its device-watching thread, a tenth of a second on a machine without sound.
+    if (audio_ == 0) return;
     SDL_PauseAudioDevice(audio_, 0);
 }
 

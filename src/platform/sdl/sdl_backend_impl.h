@@ -128,6 +128,7 @@ private:
 
     SDL_AudioDeviceID audio_ = 0;
     bool audioTried_ = false;  // the device is opened once, after the first frame
+    unsigned framesShown_ = 0;
     Mixer mixer_;
 };
 

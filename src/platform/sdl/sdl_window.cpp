@@ -17,8 +17,7 @@ bool install() {
         std::fprintf(stderr, "varnel: no display: %s\n", SDL_GetError());
         return false;
     }
-    // The audio device is opened after the first frame is shown (presentFrame): on a machine
-    // without one, trying and giving up can take SDL a tenth of a second.
+    // The audio device is opened once the first frame is shown (presentFrame).
     installBackend(std::make_unique<SdlBackend>());
     return true;
 }
@@ -255,11 +254,14 @@ void SdlBackend::showPicture() {
 }
 
 void SdlBackend::presentFrame(bool pauseWhileInactive) {
-    if (gl_) showPicture();
-    if (!audioTried_) {
+    // The audio device is opened before the second frame is shown, so that the first one is on
+    // the screen without waiting for it.
+    if (framesShown_ > 0 && !audioTried_) {
         audioTried_ = true;
         openAudio();
     }
+    if (gl_) showPicture();
+    ++framesShown_;
     deliverFrameEvents();
     reapVoices();
     if (pauseWhileInactive && window_ && !closed_ && !active()) {
