@@ -2,6 +2,9 @@
 
 #include "art/launcher_sheet.h"
 #include "art/menu_sheet.h"
+#include "art/fight_room_sheet.h"
+#include "art/starlet_sheet.h"
+#include "art/text_only_sheet.h"
 
 namespace art {
 namespace {
@@ -9,6 +12,9 @@ namespace {
 constexpr Sheet kSheets[] = {
     launcher::kSheet,
     menu::kSheet,
+    starlet::kSheet,
+    fight_room::kSheet,
+    text_only::kSheet,
 };
 
 }  // namespace
