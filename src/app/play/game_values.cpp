@@ -71,6 +71,7 @@ const Value kValues[] = {
     {"fight-rounds", [](int v) { filledFight().rounds = to16(v); }},
     {"fight-purse", [](int v) { filledFight().purse = to16(v); }},
     {"fight-winner", [](int v) { filledFight().winner = to16(v); }},
+    {"current-fight", [](int v) { career.currentFight = to16(v); }},
     {"contract0", [](int v) { setContract(0, v); }},
     {"contract1", [](int v) { setContract(1, v); }},
 };
