@@ -1,5 +1,6 @@
 #include "art/sheets.h"
 
+#include "art/fight_sprites.h"
 #include "art/launcher_sheet.h"
 #include "art/menu_sheet.h"
 #include "art/fight_room_sheet.h"
@@ -15,6 +16,8 @@ constexpr Sheet kSheets[] = {
     starlet::kSheet,
     fight_room::kSheet,
     text_only::kSheet,
+    sprites::kBoxersSheet,
+    sprites::kDownSheet,
 };
 
 }  // namespace

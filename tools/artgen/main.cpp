@@ -55,6 +55,8 @@ Catalog buildCatalog() {
     addFightRoom(catalog);
     addStarletSheet(catalog);
     addResultPictures(catalog);
+    addFighterSprites(catalog);
+    addIcon(catalog);
     return catalog;
 }
 

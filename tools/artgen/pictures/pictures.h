@@ -16,5 +16,7 @@ void addTextOnlySheet(Catalog& catalog);  // gfx/text-only.png
 void addFightRoom(Catalog& catalog);      // gfx/FIGHT.jpg
 void addStarletSheet(Catalog& catalog);   // gfx/STARLET.jpg
 void addResultPictures(Catalog& catalog); // gfx/VICTORY.jpg, gfx/DRAW.jpg, gfx/LOST.jpg
+void addFighterSprites(Catalog& catalog); // gfx/BOXERS.png, gfx/DOWN.png
+void addIcon(Catalog& catalog);           // gfx/icon.png
 
 }  // namespace artgen
