@@ -51,6 +51,10 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
+    addMainMenu(catalog);
+    addLogo(catalog);
+    addCreate(catalog);
+    addLoadSave(catalog);
     return catalog;
 }
 

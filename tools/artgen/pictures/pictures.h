@@ -12,5 +12,9 @@ void addNewsBox(Catalog& catalog);        // gfx/CALENDAR.jpg
 void addTutorialPanel(Catalog& catalog);  // gfx/tutorial.jpg
 void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jpg
 void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
+void addMainMenu(Catalog& catalog);       // gfx/mainmenu.jpg
+void addLogo(Catalog& catalog);           // gfx/PTK.tga
+void addCreate(Catalog& catalog);         // gfx/create.jpg
+void addLoadSave(Catalog& catalog);       // gfx/LOADSAVE.jpg
 
 }  // namespace artgen
