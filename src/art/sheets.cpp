@@ -1,6 +1,9 @@
 #include "art/sheets.h"
 
+#include "art/create_sheet.h"
 #include "art/launcher_sheet.h"
+#include "art/loadsave_sheet.h"
+#include "art/mainmenu_sheet.h"
 #include "art/menu_sheet.h"
 
 namespace art {
@@ -9,6 +12,9 @@ namespace {
 constexpr Sheet kSheets[] = {
     launcher::kSheet,
     menu::kSheet,
+    mainmenu::kSheet,
+    create::kSheet,
+    loadsave::kSheet,
 };
 
 }  // namespace

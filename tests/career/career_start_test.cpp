@@ -108,8 +108,10 @@ TEST(CareerStart, TooFewCandidatesTakesAllThereAre) {
     EXPECT_EQ(career::chooseStartingStable(), 2);
     EXPECT_EQ(career.stableCount, 2);
     EXPECT_EQ(stableSize(), 2);
-    for (int16_t b : career.manager.stable)
-        if (b >= 0) EXPECT_TRUE(b == keptIndex[0] || b == keptIndex[1]);
+    for (int s = 0; s < 2; ++s) {
+        const int16_t b = career.manager.stable[s];
+        EXPECT_TRUE(b == keptIndex[0] || b == keptIndex[1]) << b;
+    }
 
     // None at all: an empty stable, at once.
     for (int k : keptIndex) career.boxers[k].owner = world::kRetired;
