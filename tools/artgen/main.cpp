@@ -51,10 +51,14 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
+<<<<<<< HEAD
     addMainMenu(catalog);
     addLogo(catalog);
     addCreate(catalog);
     addLoadSave(catalog);
+=======
+    addIcon(catalog);
+>>>>>>> main
     return catalog;
 }
 

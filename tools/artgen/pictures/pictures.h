@@ -16,5 +16,6 @@ void addMainMenu(Catalog& catalog);       // gfx/mainmenu.jpg
 void addLogo(Catalog& catalog);           // gfx/PTK.tga
 void addCreate(Catalog& catalog);         // gfx/create.jpg
 void addLoadSave(Catalog& catalog);       // gfx/LOADSAVE.jpg
+void addIcon(Catalog& catalog);           // gfx/icon.png
 
 }  // namespace artgen
