@@ -51,14 +51,11 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
-<<<<<<< HEAD
     addMainMenu(catalog);
     addLogo(catalog);
     addCreate(catalog);
     addLoadSave(catalog);
-=======
     addIcon(catalog);
->>>>>>> main
     return catalog;
 }
 
