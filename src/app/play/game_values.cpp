@@ -49,6 +49,7 @@ const Value kValues[] = {
     {"year", [](int v) { career.year = v; }},
     {"tutorial", [](int v) { shell::state.tutorialOn = v != 0; }},
     {"tutorial-step", [](int v) { shell::state.tutorialStep = to16(v); }},
+    {"game-in-progress", [](int v) { shell::state.gameInProgress = v != 0; }},
     {"stable0", [](int v) { putInStable(0, v); }},
     {"stable1", [](int v) { putInStable(1, v); }},
     {"stable2", [](int v) { putInStable(2, v); }},
