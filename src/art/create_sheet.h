@@ -22,13 +22,6 @@ namespace art::create {
 
 inline constexpr Region kBackground{0, 0, 800, 600};
 
-// The rows whose areas the help line explains (far edges included by the screen's tests).
-inline constexpr Region kNameRow{380, 135, 356, 18};
-inline constexpr Region kAgeRow{380, 155, 356, 23};
-inline constexpr Region kNationRow{380, 184, 321, 18};
-inline constexpr Region kSkillPointRow{35, 454, 566, 24};
-inline constexpr Region kCashBox{605, 454, 176, 24};
-
 // The plus and minus spots, 23 by 23 (the screen's tests include the far edges).
 inline constexpr Region kAgeMinus{491, 159, 23, 23};
 inline constexpr Region kAgePlus{516, 159, 23, 23};
