@@ -1,6 +1,7 @@
 #include "art/sheets.h"
 
 #include "art/create_sheet.h"
+#include "art/fight_sprites.h"
 #include "art/launcher_sheet.h"
 #include "art/loadsave_sheet.h"
 #include "art/mainmenu_sheet.h"
@@ -15,6 +16,8 @@ constexpr Sheet kSheets[] = {
     mainmenu::kSheet,
     create::kSheet,
     loadsave::kSheet,
+    sprites::kBoxersSheet,
+    sprites::kDownSheet,
 };
 
 }  // namespace

@@ -55,6 +55,7 @@ Catalog buildCatalog() {
     addLogo(catalog);
     addCreate(catalog);
     addLoadSave(catalog);
+    addFighterSprites(catalog);
     addIcon(catalog);
     return catalog;
 }

@@ -16,6 +16,7 @@ void addMainMenu(Catalog& catalog);       // gfx/mainmenu.jpg
 void addLogo(Catalog& catalog);           // gfx/PTK.tga
 void addCreate(Catalog& catalog);         // gfx/create.jpg
 void addLoadSave(Catalog& catalog);       // gfx/LOADSAVE.jpg
+void addFighterSprites(Catalog& catalog); // gfx/BOXERS.png, gfx/DOWN.png
 void addIcon(Catalog& catalog);           // gfx/icon.png
 
 }  // namespace artgen
