@@ -1,6 +1,7 @@
 #include "app/tool/career_run.h"
 
 #include "career/career_start.h"
+#include "shell/resources.h"
 #include "world/records.h"
 
 namespace tool {
@@ -23,6 +24,9 @@ std::vector<Press> playCareer(bool quickStart, int advances) {
         process.pendingMessage = 0;
         if (p.endsCareer) break;
     }
+    // A month's random event loads its picture; the tool lets it go before the program's end takes
+    // the backend the picture belongs to.
+    shell::freeAllPictures();
     return presses;
 }
 
@@ -40,15 +44,6 @@ void writeCareerRun(Json& j, bool quickStart, int advances, const std::vector<Pr
         j.endObject();
     }
     j.endArray();
-    j.endObject();
-    const world::ProcessState& process = world::process;
-    j.beginObject("messages");
-    j.number("pendingMessage", process.pendingMessage);
-    j.number("pendingEvent", process.pendingEvent);
-    j.number("returnToMainMenu", process.returnToMainMenu ? 1 : 0);
-    j.number("redMonths", process.redMonths);
-    j.number("messageBoxer", world::career.messageBoxer);
-    j.number("eventValue", world::career.eventValue);
     j.endObject();
 }
 

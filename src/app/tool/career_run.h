@@ -18,7 +18,7 @@ struct Press {
 // Runs the quick start when asked, then up to `advances` presses (fewer when the career ends).
 std::vector<Press> playCareer(bool quickStart, int advances);
 
-// "run": what was asked and what each press did; "messages": the message state afterwards.
+// "run": what was asked and what each press did (the message state afterwards is in "session").
 void writeCareerRun(Json& j, bool quickStart, int advances, const std::vector<Press>& presses);
 
 }  // namespace tool
