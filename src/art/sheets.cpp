@@ -1,7 +1,10 @@
 #include "art/sheets.h"
 
+#include "art/create_sheet.h"
 #include "art/fight_sprites.h"
 #include "art/launcher_sheet.h"
+#include "art/loadsave_sheet.h"
+#include "art/mainmenu_sheet.h"
 #include "art/menu_sheet.h"
 #include "art/fight_room_sheet.h"
 #include "art/starlet_sheet.h"
@@ -16,6 +19,9 @@ constexpr Sheet kSheets[] = {
     starlet::kSheet,
     fight_room::kSheet,
     text_only::kSheet,
+    mainmenu::kSheet,
+    create::kSheet,
+    loadsave::kSheet,
     sprites::kBoxersSheet,
     sprites::kDownSheet,
 };

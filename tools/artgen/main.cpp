@@ -55,6 +55,10 @@ Catalog buildCatalog() {
     addFightRoom(catalog);
     addStarletSheet(catalog);
     addResultPictures(catalog);
+    addMainMenu(catalog);
+    addLogo(catalog);
+    addCreate(catalog);
+    addLoadSave(catalog);
     addFighterSprites(catalog);
     addIcon(catalog);
     return catalog;
