@@ -7,6 +7,7 @@
 #include "art/mainmenu_sheet.h"
 #include "art/menu_sheet.h"
 #include "art/fight_room_sheet.h"
+#include "art/result_sheet.h"
 #include "art/starlet_sheet.h"
 #include "art/text_only_sheet.h"
 
@@ -19,6 +20,9 @@ constexpr Sheet kSheets[] = {
     starlet::kSheet,
     fight_room::kSheet,
     text_only::kSheet,
+    result::kVictory,
+    result::kDraw,
+    result::kLost,
     mainmenu::kSheet,
     create::kSheet,
     loadsave::kSheet,

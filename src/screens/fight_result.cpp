@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "art/result_sheet.h"
 #include "fight/booking.h"
 #include "fight/bout_state.h"
 #include "platform/format.h"
@@ -68,7 +69,7 @@ void methodLine(const world::Fight& f, bool winnerAhead) {
 }
 
 void draw() {
-    shell::drawSlot(shell::slot::kResult, {0, 0, 800, 600}, 0, 0);
+    shell::drawSlot(shell::slot::kResult, art::result::kPicture, 0, 0);
     const world::Fight& f = fight::currentFightRecord();
     const char* firstA = world::firstNameOf(f.boxerA);
     const char* surA = world::surnameOf(f.boxerA);

@@ -5,6 +5,7 @@
 // player's boxer blue, the opponent red).
 #include <cmath>
 
+#include "art/result_sheet.h"
 #include "pictures/fight_room_style.h"
 #include "pictures/pictures.h"
 #include "pictures/shapes.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace career;
 using namespace fightnight;
 
-constexpr int kWidth = 800, kHeight = 600;
+constexpr int kWidth = art::result::kPicture.w, kHeight = art::result::kPicture.h;
 
 enum class Outcome { Victory, Draw, Lost };
 
