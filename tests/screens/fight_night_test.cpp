@@ -4,6 +4,7 @@
 
 #include "fight/bout_state.h"
 #include "platform/headless/headless.h"
+#include "platform/paths.h"
 #include "screens/calendar.h"
 #include "screens/fight.h"
 #include "screens/fight_result.h"
@@ -12,6 +13,7 @@
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
 #include "shell/state.h"
+#include "shell/texts.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -25,6 +27,8 @@ constexpr int kA = 10, kB = 20;
 class FightNight : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Pictures are freed by the backend that loaded them.
+        shell::freeAllPictures();
         platform::headless::install(1000);
         shell::resetShellState();
         shell::buttons = shell::ButtonTable{};
@@ -55,7 +59,10 @@ protected:
         career.manager.stable[1] = kA + 1;
         career.stableCount = 2;
     }
-    void TearDown() override { shell::registerScreens(shell::ScreenTable{}); }
+    void TearDown() override {
+        shell::freeAllPictures();
+        shell::registerScreens(shell::ScreenTable{});
+    }
 
     world::Fight& book(int f, int a, int month, int year, int16_t rounds = 10) {
         world::Fight& x = career.fights[static_cast<size_t>(f)];
@@ -242,6 +249,63 @@ TEST_F(FightNight, TheResultIsBookedOnceAndThePurseCollectedOnce) {
     EXPECT_EQ(shell::state.screenState, shell::kCalendar);
     EXPECT_EQ(career.money, 100 + 500 - 100);
     EXPECT_EQ(listed(), std::vector<int16_t>{});
+}
+
+// The result screen's lines for each way a fight ends, after the booking (a champion beaten or
+// beating the player's boxer changes the first line).
+TEST_F(FightNight, ResultLines) {
+    platform::setAppBase(VARNEL_RUNTIME_DIR);
+    shell::loadTexts(shell::kEnglish);
+    world::setField(world::refs.firstNames[1].name, "Arlo");
+    world::setField(world::refs.surnames[1].name, "Kell");
+    world::setField(world::refs.weightCategories[6].name, "Welter");
+    struct Case {
+        int16_t winner;  // kA, kB or a draw
+        int16_t ko, tko;
+        int16_t pointsA, pointsB;
+        uint8_t unanimous;
+        int16_t rankB;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {kA, 3, 0, 0, 0, 0, 20, {"Arlo Kell wins the fight!", "Knockout in round 3."}},
+        {kA, -1, 7, 0, 0, 0, 20, {"Arlo Kell wins the fight!", "Technical knockout in round 7."}},
+        {kA, 0, 0, 300, 270, 1, 20,
+         {"Arlo Kell wins the fight!", "Unanimous decision. Cards: opponent 90, your boxer 100"}},
+        {kB, 0, 0, 280, 290, 0, 20, {"Arlo Kell loses the fight.", "Split decision. Cards: opponent 96, your boxer 93"}},
+        {world::kDrawWinner, 0, 0, 300, 300, 0, 20,
+         {"Arlo Kell: the fight ends in a draw.", "Judges' cards: opponent 100, your boxer 100"}},
+        {kA, 0, 0, 300, 280, 0, 1, {"Arlo Kell is the Welter champion!", "Split decision."}},
+        {kB, 2, 0, 0, 0, 0, 1, {"Arlo Kell loses the Welter title fight.", "Knockout in round 2."}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        platform::setAppBase(VARNEL_RUNTIME_DIR);
+        world::boxer(kA).firstName = 1;
+        world::boxer(kA).surname = 1;
+        world::boxer(kA).purseShare = 20;
+        world::boxer(kB).rank = c.rankB;
+        world::Fight& f = book(0, kA, 5, 2030);
+        f.winner = c.winner;
+        f.koRound = c.ko;
+        f.tkoRound = c.tko;
+        f.pointsA = c.pointsA;
+        f.pointsB = c.pointsB;
+        f.unanimous = c.unanimous;
+        career.currentFight = 0;
+        shell::goToScreen(shell::kFightResult);
+        const size_t before = platform::headless::currentFrame().size();
+        shell::screenEntry(shell::kFightResult).draw();
+        const auto& ops = platform::headless::currentFrame();
+        std::vector<std::string> drawn;
+        for (size_t i = before; i < ops.size(); ++i)
+            if (ops[i].kind == platform::headless::DrawOp::Kind::Text) drawn.push_back(ops[i].text);
+        ASSERT_EQ(drawn.size(), 4u) << c.lines[0];
+        EXPECT_EQ(drawn[0], c.lines[0]);
+        EXPECT_EQ(drawn[1].substr(0, c.lines[1].size()), c.lines[1]);
+        EXPECT_EQ(drawn[2], "Purse: 500 $, of which your boxer gets 100 $");
+        EXPECT_EQ(drawn[3], "Click to continue");
+    }
 }
 
 }  // namespace
