@@ -116,8 +116,10 @@ void drawBoxerState() {
     constexpr int kNameY[3] = {256, 389, 520};
     for (int f = 0; f < 3; ++f) font().textCentered(shell::text(kTextOrderNames + 3 * f + orderValue(f)), 600, 755, kNameY[f]);
     const world::Boxer& a = fight::boxerOf(1);
-    platform::fillRect(608, 69, 608 + 14.2f * a.fitness, 85, 1, 0, 0, 1);
-    platform::fillRect(608, 99, 608 + 14.2f * a.morale, 115, 1, 0, 0, 1);
+    // Ten points fill the well; a morale of 11 shows as full.
+    auto points = [](int v) { return static_cast<float>(v < 0 ? 0 : v > 10 ? 10 : v); };
+    platform::fillRect(608, 69, 608 + 14.2f * points(a.fitness), 85, 1, 0, 0, 1);
+    platform::fillRect(608, 99, 608 + 14.2f * points(a.morale), 115, 1, 0, 0, 1);
     font().textCentered(shell::text(kTextFitness), 600, 755, 72);
     font().textCentered(shell::text(kTextMorale), 600, 755, 102);
     font().textCentered(shell::text(kTextReport), 600, 755, 30);
