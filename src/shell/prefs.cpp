@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/bytes.h"
+#include "platform/format.h"
 #include "platform/image.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
+#include "platform/system.h"
 
 namespace shell {
 namespace {
@@ -47,6 +50,15 @@ void readPrefs() {
     prefs = decodePrefs(bytes);
 }
 
-bool writePrefs() { return platform::writeFile(platform::appPath(kPrefsFile), encodePrefs(prefs)); }
+bool writePrefs() {
+    const std::string path = platform::appPath(kPrefsFile);
+    if (platform::writeRegularFile(path, encodePrefs(prefs)) == platform::FileStatus::Ok) return true;
+    // The only write of the run: the player hears of it once, and the game goes on.
+    platform::messageBox("Can't save the preferences",
+                         platform::formatText("The preferences could not be written to %s (%s). The next "
+                                              "start uses the earlier preferences or the defaults.",
+                                              {path, platform::lastFileError()}));
+    return false;
+}
 
 }  // namespace shell

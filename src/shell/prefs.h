@@ -24,9 +24,10 @@ inline Preferences prefs;
 Preferences decodePrefs(std::span<const uint8_t> bytes);
 std::vector<uint8_t> encodePrefs(const Preferences& p);
 
-// A missing or unreadable file gives all zero: fullscreen, English, first run.
+// A missing or unreadable file (or anything but a regular file) gives all zero: fullscreen, English,
+// first run.
 void readPrefs();
-// False when the file cannot be written (nothing is reported).
+// False, after telling the player with a message box, when the file cannot be written.
 bool writePrefs();
 
 }  // namespace shell
