@@ -98,6 +98,7 @@ bool deliverEvent(const WindowEvent& event);
 constexpr size_t kMaxOggFileBytes = size_t{16} << 20;
 constexpr size_t kMaxPcmSamples = size_t{300} * 48000 * 2;  // five minutes of 48 kHz stereo
 std::shared_ptr<const PcmData> decodeOgg(const std::string& path);
-std::shared_ptr<const PcmData> decodeOggBytes(std::span<const uint8_t> bytes);
+std::shared_ptr<const PcmData> decodeOggBytes(std::span<const uint8_t> bytes,
+                                              size_t maxSamples = kMaxPcmSamples);
 
 }  // namespace platform

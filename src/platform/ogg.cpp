@@ -50,7 +50,7 @@ std::shared_ptr<const PcmData> decodeOgg(const std::string& path) {
     return decodeOggBytes(bytes);
 }
 
-std::shared_ptr<const PcmData> decodeOggBytes(std::span<const uint8_t> bytes) {
+std::shared_ptr<const PcmData> decodeOggBytes(std::span<const uint8_t> bytes, size_t maxSamples) {
     MemorySource source{bytes};
     const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
     OggVorbis_File vf;
@@ -66,14 +66,14 @@ std::shared_ptr<const PcmData> decodeOggBytes(std::span<const uint8_t> bytes) {
     alignas(int16_t) char buffer[8192];
     int section = 0;
     int holes = 0;
-    while (pcm->samples.size() < kMaxPcmSamples) {
+    while (pcm->samples.size() < maxSamples) {
         long n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
         if (n == OV_HOLE && ++holes < 1000) continue;
         if (n <= 0) break;
         // A chained file may change its layout between sections: the sound keeps the first one's.
         const vorbis_info* now = ov_info(&vf, section);
         if (!now || now->channels != pcm->channels) break;
-        const size_t count = std::min(static_cast<size_t>(n) / 2, kMaxPcmSamples - pcm->samples.size());
+        const size_t count = std::min(static_cast<size_t>(n) / 2, maxSamples - pcm->samples.size());
         const size_t at = pcm->samples.size();
         pcm->samples.resize(at + count);
         std::memcpy(pcm->samples.data() + at, buffer, count * 2);
