@@ -1,11 +1,14 @@
 // Saving and loading when the file system is against us: a leftover temporary that is not a file,
 // named pipes, a `save` that is a file, a full disk, a write-protected folder, and a program killed
 // in the middle of a save. Each ends in a clear message or a good slot, never in a lost career.
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "platform/regular_file.h"
 #include "support/watchdog.h"
@@ -153,6 +156,65 @@ TEST_F(SaveHazards, AWriteProtectedFolderNamesTheProblemAndKeepsTheSlot) {
         EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
         expectOldSlotAndCareerKept();
     }
+}
+
+// The same on real file systems, where the machine allows it (root with mount rights, as in CI): a
+// child process in its own mount namespace mounts a small tmpfs or a read-only view over the folder.
+// Its exit status: 0 when every check held, 77 when it could not mount (the test is skipped), else the
+// number of the check that failed.
+int inOwnMounts(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child < 0) return 99;
+    if (child == 0) {
+        // Private mounts: nothing done here is seen outside this child.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(77);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 98;
+    return WEXITSTATUS(status);
+}
+
+bool messageHas(const char* part) {
+    for (const std::string& m : platform::headless::takeMessages())
+        if (m.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(SaveHazards, OnARealFullDiskTheOldSlotStays) {
+    const int result = inOwnMounts([&] {
+        // A tmpfs with room for one slot and a half: the next save's temporary file cannot be written.
+        if (::mount("tmpfs", folder.save().c_str(), "tmpfs", 0, "size=720k") != 0) return 77;
+        career = *old;
+        if (!world::saveSlot(3)) return 1;
+        career = *next;
+        platform::headless::takeMessages();
+        if (world::saveSlot(3)) return 2;
+        if (!messageHas("No space left on device")) return 3;
+        if (fs::exists(temp())) return 4;
+        if (!world::loadSlot(3) || !sameSavedCareer(career, *old)) return 5;
+        return 0;
+    });
+    if (result == 77) GTEST_SKIP() << "no mount rights here: the full disk is covered by the fault seam";
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(SaveHazards, OnARealReadOnlyFolderTheSaveSaysSoAndKeepsTheSlot) {
+    const int result = inOwnMounts([&] {
+        const char* root = folder.root().c_str();
+        if (::mount(root, root, nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, root, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return 77;
+        if (world::saveSlot(3)) return 1;
+        if (!messageHas("Read-only file system")) return 2;
+        if (!sameSavedCareer(career, *next)) return 3;
+        if (world::slotTitle(3) != oldTitle) return 4;
+        if (!world::loadSlot(3) || !sameSavedCareer(career, *old)) return 5;
+        return 0;
+    });
+    if (result == 77) GTEST_SKIP() << "no mount rights here: the read-only folder is covered by the fault seam";
+    EXPECT_EQ(result, 0);
 }
 
 // The program dies at a given point of the save: in a child process whose write stops there.
