@@ -4,7 +4,6 @@
 
 #include "platform/bytes.h"
 #include "platform/format.h"
-#include "platform/image.h"
 #include "platform/paths.h"
 #include "platform/regular_file.h"
 #include "platform/system.h"
@@ -46,7 +45,9 @@ std::vector<uint8_t> encodePrefs(const Preferences& p) {
 
 void readPrefs() {
     std::vector<uint8_t> bytes;
-    if (!platform::readFile(platform::appPath(kPrefsFile), bytes)) bytes.clear();
+    // One block of 62 bytes: a longer file gives its first 62, anything but a regular file none.
+    if (platform::readRegularFileStart(platform::appPath(kPrefsFile), bytes, kPrefsSize) != platform::FileStatus::Ok)
+        bytes.clear();
     prefs = decodePrefs(bytes);
 }
 
