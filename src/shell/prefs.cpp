@@ -1,6 +1,8 @@
 #include "shell/prefs.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/bytes.h"
 #include "platform/format.h"
@@ -43,16 +45,36 @@ std::vector<uint8_t> encodePrefs(const Preferences& p) {
     return writer.data;
 }
 
+int languageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+    // The first of the three that is set decides, as for any program's messages.
+    const char* locale = lcAll && *lcAll ? lcAll : lcMessages && *lcMessages ? lcMessages : lang;
+    if (!locale) return 0;
+    const std::string_view l(locale);
+    struct Code {
+        std::string_view prefix;
+        int language;
+    };
+    for (const Code& c : {Code{"de", 1}, Code{"fr", 2}, Code{"es", 3}})
+        if (l.substr(0, 2) == c.prefix && (l.size() == 2 || l[2] == '_' || l[2] == '.' || l[2] == '@'))
+            return c.language;
+    return 0;
+}
+
 void readPrefs() {
     std::vector<uint8_t> bytes;
     // One block of 62 bytes: a longer file gives its first 62, anything but a regular file none.
-    if (platform::readRegularFileStart(platform::appPath(kPrefsFile), bytes, kPrefsSize) != platform::FileStatus::Ok)
-        bytes.clear();
+    const bool present = platform::readRegularFileStart(platform::userPath(kPrefsFile), bytes, kPrefsSize) ==
+                         platform::FileStatus::Ok;
+    if (!present) bytes.clear();
     prefs = decodePrefs(bytes);
+    // The first run speaks the player's language; the launcher then writes it into the file.
+    if (!present)
+        prefs.language = static_cast<int16_t>(
+            languageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
 }
 
 bool writePrefs() {
-    const std::string path = platform::appPath(kPrefsFile);
+    const std::string path = platform::userPath(kPrefsFile);
     if (platform::writeRegularFile(path, encodePrefs(prefs)) == platform::FileStatus::Ok) return true;
     // The only write of the run: the player hears of it once, and the game goes on.
     platform::messageBox("Can't save the preferences",

@@ -5,7 +5,7 @@
 #include <cerrno>
 
 #include "platform/regular_file.h"
-#include "shell/launcher.h"
+#include "screens/launcher.h"
 #include "shell/program.h"
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
@@ -23,7 +23,7 @@ protected:
         ShellTest::SetUp();
         window.close();
         setWindow(nullptr);
-        registerScreens(ScreenTable{ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, kLauncherScreen});
+        registerScreens(ScreenTable{ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, screens::kLauncherScreen});
         steps.closeWhenDone = true;
         std::filesystem::create_directories(folder.path() / "gfx");
         std::filesystem::create_directories(folder.path() / "snd");

@@ -1,7 +1,7 @@
 // The preferences record and the launcher: defaults, the stored image with its reserved bytes, the
 // first-run switch and the ways out of the launcher. The launcher runs through the whole program.
 #include "platform/input.h"
-#include "shell/launcher.h"
+#include "screens/launcher.h"
 #include "shell/program.h"
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
@@ -18,6 +18,25 @@ TEST(Prefs, NoFileMeansFullscreenEnglishFirstRun) {
     EXPECT_EQ(p.language, 0);
     EXPECT_EQ(p.firstRunDone, 0);
     EXPECT_EQ(encodePrefs(p), Bytes(kPrefsSize, 0));
+}
+
+TEST(Prefs, AFirstRunTakesTheLanguageOfTheLocale) {
+    struct Case {
+        const char *lcAll, *lcMessages, *lang;
+        int language;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", 1}, {nullptr, nullptr, "fr_CA", 2}, {nullptr, nullptr, "es", 3},
+        {nullptr, nullptr, "C", 0},           {nullptr, nullptr, "POSIX", 0}, {nullptr, nullptr, nullptr, 0},
+        {"", "", "", 0},                      {nullptr, nullptr, "en_GB.UTF-8", 0},
+        {nullptr, nullptr, "desert", 0},      {nullptr, nullptr, "es_ES@euro", 3},
+        // LC_ALL wins over LC_MESSAGES, which wins over LANG; an empty one does not count.
+        {"fr_FR", "de_DE", "es_ES", 2},       {"", "de_DE", "es_ES", 1}, {"C", "de_DE", "es_ES", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang ? c.lang : "unset");
+        EXPECT_EQ(languageFromLocale(c.lcAll, c.lcMessages, c.lang), c.language);
+    }
 }
 
 TEST(Prefs, TheRecordRoundTripsWithItsReservedBytes) {
@@ -50,7 +69,7 @@ protected:
         ShellTest::SetUp();
         window.close();
         setWindow(nullptr);
-        registerScreens(ScreenTable{ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, kLauncherScreen});
+        registerScreens(ScreenTable{ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, screens::kLauncherScreen});
         steps.closeWhenDone = true;
     }
     void click(int x, int y) {

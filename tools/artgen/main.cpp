@@ -51,6 +51,7 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
+    addIcon(catalog);
     return catalog;
 }
 
