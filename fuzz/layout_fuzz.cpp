@@ -33,7 +33,6 @@ std::vector<uint8_t> recordBytes(int count) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzing::scratchFolder();
-    platform::headless::install(0);
     return 0;
 }
 
@@ -66,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::require(shell::loadLayout(kScreen, whole) == readable);
     fuzzing::require(recordBytes(readable) == std::vector<uint8_t>(written.begin(), written.begin() + readable * 24));
 
-    // The records as buttons: hover at a few points and draw the highlight.
+    // The records as buttons: hover at a few points and draw the highlight. A fresh backend each time:
+    // nothing here pumps the mouse events it queues.
+    platform::headless::install(0);
     shell::buttons = before;
     shell::buttons.buttonCount = static_cast<int16_t>(inTable);
     const int points[][2] = {{0, 0}, {400, 300}, {799, 599}, {-1, -1}, {32767, -32768}};

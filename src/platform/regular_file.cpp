@@ -75,7 +75,8 @@ FileStatus readUpTo(int fd, size_t limit, std::vector<uint8_t>& out, bool& more)
     uint8_t chunk[65536];
     for (;;) {
         // One byte past the limit tells a longer file from one of exactly the limit.
-        const size_t want = std::min(sizeof chunk, limit + 1 - out.size());
+        const size_t room = limit - out.size();
+        const size_t want = room >= sizeof chunk ? sizeof chunk : room + 1;
         const ssize_t n = ::read(fd, chunk, want);
         if (n < 0) {
             if (errno == EINTR) continue;
