@@ -51,6 +51,7 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
+    addPortraits(catalog);
     return catalog;
 }
 

@@ -113,7 +113,7 @@ bool launcherPreviews(const std::filesystem::path& dir, const std::map<std::stri
 
 }  // namespace
 
-bool writePreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures, const Context&) {
+bool writePreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures, const Context& ctx) {
     const std::filesystem::path dir = directory;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -127,6 +127,7 @@ bool writePreviews(const std::string& directory, const std::map<std::string, Can
     ok = cursorPreviews(dir, pictures) && ok;
     ok = launcherPreviews(dir, pictures) && ok;
     ok = careerPreviews(directory, pictures) && ok;
+    ok = portraitPreviews(directory, pictures, ctx) && ok;
     return ok;
 }
 
