@@ -72,12 +72,13 @@ struct Look {
     // Head shape: half widths and heights in the head frame.
     float headW = 50;   // skull at its widest
     float cheekW = 50;  // cheekbones
-    float jawW = 44;    // jaw angle
-    float jawY = 43;
-    float chinW = 18;
+    float jawW = 41.5f; // jaw angle
+    float jawY = 42;
+    float chinW = 16.5f;
     float chinY = 72;
     float crownY = -70;
     float lean = 0.5f;  // 0 full cheeks .. 1 hollow cheeks and sharp bones
+    float age = 0;      // 0 young .. 1 lined
 
     // Eyes: centres at (±eyeGap, 0).
     float eyeGap = 22;

@@ -237,6 +237,7 @@ void paintGlove(Sketch& s, float side, Vec2 centre, float angle) {
     const Layer thumbL = s.coverCanvas(thumb);
     const Layer cuffL = s.coverCanvas(cuff);
     const Layer all = unite(unite(fistL, thumbL), unite(cuffL, armL));
+    s.addToFigure(all);
     paintLayer(s.c, all.shifted(static_cast<int>(side * 3), 6).blurred(6), hex(0x000000), 0.45f);
     // The forearm going out of the picture.
     s.put(armL, linearGradient(place.apply({-20, 60}), s.skin.base, place.apply({22, 60}), s.skin.dark));
@@ -250,7 +251,7 @@ void paintGlove(Sketch& s, float side, Vec2 centre, float angle) {
     s.light(intersect(cuffL, s.coverCanvas(Path().rect(-22, 25, 44, 4).transformed(place)).blurred(2)), 0.3f);
     // The fist: leather lit from the upper left, with a glossy highlight over the knuckles.
     const Vec2 light = place.apply({-8 * side - 6, -24});
-    const Paint leather = radialGradient(light, 66, {{0, lighten(base, 0.35f)}, {0.35f, base}, {0.8f, darken(base, 0.45f)}, {1, darken(base, 0.65f)}});
+    const Paint leather = radialGradient(light, 58, {{0, lighten(base, 0.45f)}, {0.22f, lighten(base, 0.12f)}, {0.5f, base}, {0.82f, darken(base, 0.45f)}, {1, darken(base, 0.7f)}});
     s.put(fistL, leather);
     s.put(thumbL, leather);
     // The seam around the thumb and the padding's crease over the knuckles.
@@ -259,9 +260,12 @@ void paintGlove(Sketch& s, float side, Vec2 centre, float angle) {
     const Path crease = smoothLine({{-20, -12}, {0, -16}, {24, -10}}).transformed(place);
     paintLayer(s.c, intersect(s.coverCanvas(lineStroke(crease, 1.6f)).blurred(1.4f), fistL), rgb(0.55f, 0.5f, 0.55f), 0.6f, Blend::Multiply);
     paintLayer(s.c, intersect(s.coverCanvas(lineStroke(crease.transformed(Affine::translate(0, 2)), 1.0f)).blurred(1.2f), fistL), hex(0xffffff), 0.2f, Blend::Screen);
-    const Path gloss = smoothLine({{-16, -26}, {-2, -31}, {14, -28}}).transformed(place);
-    paintLayer(s.c, intersect(s.coverCanvas(taperedStroke(gloss.contours().front().points, 1.2f, 4.0f, 1.0f)).blurred(2.5f), fistL), hex(0xffffff), 0.55f, Blend::Screen);
-    paintLayer(s.c, intersect(s.coverCanvas(Path().ellipse(-12, -24, 3.5f, 2.2f).transformed(place)).blurred(1.2f), fistL), hex(0xffffff), 0.6f, Blend::Screen);
+    const Path gloss = smoothLine({{-18, -22}, {-6, -30}, {10, -30}}).transformed(place);
+    paintLayer(s.c, intersect(s.coverCanvas(taperedStroke(gloss.contours().front().points, 1.2f, 4.5f, 1.0f)).blurred(2.5f), fistL), hex(0xffffff), 0.6f, Blend::Screen);
+    paintLayer(s.c, intersect(s.coverCanvas(Path().ellipse(-10, -25, 4.5f, 2.6f).transformed(place)).blurred(1.2f), fistL), hex(0xffffff), 0.75f, Blend::Screen);
+    // The thumb: its own rounded lobe, lit along its top.
+    paintLayer(s.c, intersect(thumbL, s.coverCanvas(Path().ellipse(-24, -2, 4, 7).transformed(place)).blurred(3)), hex(0xffffff), 0.35f, Blend::Screen);
+    paintLayer(s.c, intersect(fistL, s.coverCanvas(Path().ellipse(-12, 18, 12, 9).transformed(place)).blurred(6)), rgb(0.55f, 0.5f, 0.55f), 0.5f, Blend::Multiply);
     // The edge away from the light, and a dark outline for the whole glove.
     paintLayer(s.c, innerEdge(unite(fistL, thumbL), 5, 1.5f), rgb(0.5f, 0.45f, 0.5f), 0.6f, Blend::Multiply);
     paintLayer(s.c, s.coverCanvas(lineStroke(fist, 1.3f)), darken(base, 0.75f), 0.55f);
@@ -285,6 +289,7 @@ void paintBackground(Sketch& s) {
 void paintBody(Sketch& s) {
     const Look& k = s.k;
     const Layer torso = s.coverCanvas(torsoPath(k));
+    s.addToFigure(torso);
     paintLayer(s.c, torso.shifted(0, 4).blurred(8), hex(0x000000), 0.45f);
     paintTorsoSkin(s, torso);
     if (k.outfit == Outfit::Towel) paintTowel(s);
@@ -303,7 +308,7 @@ void paintFront(Sketch& s) {
 void paintFinish(Sketch& s) {
     const Look& k = s.k;
     // Rim light from the spotlight on the right edges of the figure.
-    const Layer figure = unite(s.head, s.coverCanvas(torsoPath(k)));
+    const Layer& figure = s.figure;
     const Layer rim = intersect(subtract(figure, figure.shifted(-3, 1)).blurred(1.6f), figure);
     paintLayer(s.c, rim, lighten(hex(k.glow), 0.35f), 0.35f, Blend::Screen);
     // Vignette, a hairline edge, and grain so the gradients do not band.

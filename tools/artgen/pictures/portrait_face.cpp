@@ -13,8 +13,8 @@ Rgba rgb(float r, float g, float b) { return {r, g, b, 1}; }
 Rgba toneAt(float t) {
     static const GradientStop kTones[] = {
         {0.00f, hex(0xecc4a6)}, {0.14f, hex(0xe2b08e)}, {0.28f, hex(0xd4a07a)}, {0.42f, hex(0xc29264)},
-        {0.56f, hex(0xae7a4c)}, {0.70f, hex(0x925e38)}, {0.82f, hex(0x74462a)}, {0.92f, hex(0x5a3420)},
-        {1.00f, hex(0x462618)},
+        {0.56f, hex(0xae7a4c)}, {0.70f, hex(0x925e38)}, {0.82f, hex(0x784a2c)}, {0.92f, hex(0x623c24)},
+        {1.00f, hex(0x52301e)},
     };
     t = std::clamp(t, 0.0f, 1.0f);
     for (size_t i = 1; i < std::size(kTones); ++i)
@@ -59,6 +59,7 @@ void paintEar(Sketch& s, float side) {
                                      P(-2, 24)};
     const Layer ear = subtract(s.cover(smoothShape(shape)), s.head);
     if (ear.empty()) return;
+    s.addToFigure(ear);
     const Rgba base = mix(s.skin.base, s.skin.lip, 0.12f);
     s.put(ear, base);
     // Shade where it turns behind the head, light on the rim facing the key light.
@@ -266,7 +267,7 @@ MouthShape mouthShape(const Look& k) {
         case Mouth::Smile: return {-2.4f, -2.4f, 0};
         case Mouth::Smirk: return {0.9f, -2.8f, 0};
         case Mouth::Teeth: return {-2.8f, -2.8f, 3.6f};
-        case Mouth::Guard: return {-0.6f, -0.6f, 4.2f};
+        case Mouth::Guard: return {-0.8f, -0.8f, 6.5f};
     }
     return {};
 }
@@ -300,7 +301,7 @@ void paintMouth(Sketch& s) {
         const Layer holeL = s.cover(Path().polygon(hole));
         s.put(holeL, hex(0x200a0a));
         const bool guard = k.mouth == Mouth::Guard;
-        const Rgba teeth = guard ? hex(k.gear) : hex(0xf0ebe0);
+        const Rgba teeth = guard ? lighten(hex(k.gear), 0.25f) : hex(0xf0ebe0);
         const Layer teethL = intersect(holeL, s.cover(Path().roundedRect(-w * 0.62f, my - 1, w * 1.24f, g * 0.72f + 1.2f, 1.5f)));
         s.put(teethL, linearGradient(s.at(0, my), teeth, s.at(0, my + g), darken(teeth, 0.35f)));
         if (!guard)
@@ -316,6 +317,7 @@ void paintMouth(Sketch& s) {
     s.put(upperL, mix(lip, s.skin.dark, 0.35f), 0.45f);
     s.put(lowerL.blurred(1.4f), lip, 0.65f);
     s.put(lowerL, lip, 0.4f);
+    if (k.skin > 0.6f) s.light(intersect(lowerL, s.cover(Path().ellipse(0, my + g + l * 0.45f, w * 0.6f, l * 0.4f)).blurred(1.5f)), 0.3f);
     // The lower lip's sheen and the shadow under it.
     s.light(intersect(lowerL, s.cover(Path().ellipse(-2, my + g + l * 0.4f, w * 0.4f, l * 0.28f)).blurred(1.4f)), 0.45f);
     s.shade(s.soft(Path().ellipse(0, my + g + l + 3.2f, w * 0.55f, 2.6f), 2.6f), 0.5f);
@@ -343,6 +345,14 @@ void paintSkinVolume(Sketch& s) {
     s.shade(subtract(s.head, s.head.shifted(9, 0)).blurred(7), 0.28f);
     paintLayer(s.c, s.head, linearGradient(s.at(-6, 0), Rgba{1, 1, 1, 0}, s.at(48, 10), withAlpha(s.skin.shadow, 0.55f)), 1.0f, Blend::Multiply);
     s.shade(innerEdge(s.head, 6, 1.6f), 0.3f);
+    // The core shadow: where the face turns from the light, a soft but definite edge down the right side.
+    {
+        const Path inner = Path().polygon(s.outline).transformed(Affine::translate(12, 0).then(Affine::scale(0.7f, 1)).then(Affine::translate(-12, 0)));
+        const Layer band = intersect(subtract(s.head, s.cover(inner)), s.cover(Path().rect(4, -120, 120, 240)).blurred(4));
+        s.shade(band.blurred(3.5f), 0.45f);
+        // Light bounced back into the very edge of the shadow side.
+        s.light(intersect(innerEdge(s.head, 2.5f, 1.2f), band), 0.18f);
+    }
     // Temples, the hollow under the cheekbones, the jaw's lower plane.
     for (float side : {-1.0f, 1.0f}) {
         const float sideGain = side > 0 ? 1.0f : 0.6f;
@@ -350,6 +360,9 @@ void paintSkinVolume(Sketch& s) {
         const float hollow = 0.15f + 0.45f * k.lean;
         s.shade(s.soft(taperedStroke({{side * (k.cheekW - 6), 16}, {side * (k.cheekW - 13), 28}, {side * (k.mouthW + 9), k.mouthY - 2}}, 2, 5.5f, 2), 6), hollow * sideGain);
         s.shade(s.soft(taperedStroke({{side * (k.jawW + 3), k.jawY - 12}, {side * (k.jawW - 2), k.jawY + 4}, {side * (k.chinW + 7), k.chinY - 5}, {0, k.chinY - 1}}, 2, 5, 4), 5), 0.45f * sideGain);
+        // The side plane between cheekbone and jaw, and a firm line along the jaw's lower edge.
+        s.shade(s.soft(Path().ellipse(side * (k.cheekW - 5), 26, 6.5f, 17), 6), 0.35f * sideGain);
+        s.deepen(s.soft(taperedStroke({{side * (k.jawW + 0.5f), k.jawY - 4}, {side * (k.jawW - 1.5f), k.jawY + 3}, {side * ((k.jawW + k.chinW) / 2 + 1), k.jawY + (k.chinY - k.jawY) * 0.6f - 1.5f}, {side * k.chinW, k.chinY - 3.5f}, {0, k.chinY - 1.5f}}, 0.3f, 1.6f, 1.0f), 1.4f), 0.4f * sideGain + 0.1f);
         // Eye sockets under the brow ridge.
         s.shade(s.soft(Path().ellipse(side * k.eyeGap, -1.5f, 15, 10), 6), 0.42f);
         s.shade(s.soft(Path().ellipse(side * (k.eyeGap - 7), -3, 7, 7), 4), 0.35f);
@@ -360,7 +373,7 @@ void paintSkinVolume(Sketch& s) {
         bone = bone.transformed(Affine::rotate(side * -14).then(Affine::translate(side * (k.eyeGap + 8), 13)));
         s.light(s.soft(bone, 5.5f), side < 0 ? 0.42f : 0.2f);
         // The folds from the nose to the mouth corners.
-        const float fold = 0.25f + 0.3f * k.lean;
+        const float fold = 0.25f + 0.3f * k.lean + 0.3f * k.age;
         const std::vector<Vec2> line = {{side * (k.noseW + 1.5f), k.noseY - 5}, {side * (k.noseW + 5), k.noseY + 6}, {side * (k.mouthW + 3.5f), k.mouthY + 5}};
         s.deepen(s.soft(taperedStroke(line, 0.9f, 1.1f, 0.2f), 1.6f), fold * sideGain);
         s.light(s.soft(taperedStroke(offsetY(line, -1.5f, 0.12f), 1.2f, 2.5f, 0.5f), 3), 0.2f);
@@ -374,6 +387,24 @@ void paintSkinVolume(Sketch& s) {
     // A little sweat: glints on the forehead and the cheekbone.
     s.put(s.soft(Path().ellipse(-14, -33, 4.5f, 2.0f), 1.8f), hex(0xffffff), 0.25f);
     s.put(s.soft(Path().ellipse(-k.eyeGap - 8, 12, 3.2f, 1.5f), 1.6f), hex(0xffffff), 0.16f);
+    if (k.age > 0) {
+        // Lines of the years: across the forehead, at the outer corners of the eyes, under them.
+        for (int i = 0; i < 3; ++i) {
+            const float y = k.browY - 9 - 6.5f * static_cast<float>(i);
+            const float w = 22 - 3.0f * static_cast<float>(i);
+            const std::vector<Vec2> line = {{-w, y + 1.5f}, {-w * 0.4f, y - 0.6f}, {0, y + 0.3f}, {w * 0.45f, y - 0.5f}, {w, y + 1.2f}};
+            s.deepen(s.soft(taperedStroke(line, 0.2f, 0.8f, 0.2f), 1.0f), 0.32f * k.age);
+            s.light(s.soft(taperedStroke(offsetY(line, -1.6f), 0.2f, 0.9f, 0.2f), 1.2f), 0.18f * k.age);
+        }
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * (k.eyeGap + 11.5f);
+            for (int i = -1; i <= 1; ++i) {
+                const float a = static_cast<float>(i) * 0.45f;
+                s.deepen(s.soft(taperedStroke({{x, 0.5f + static_cast<float>(i) * 1.5f}, {x + side * 5 * std::cos(a), 0.5f + static_cast<float>(i) * 1.5f + 5 * std::sin(a)}}, 0.5f, 0.5f, 0.1f), 0.7f), 0.3f * k.age);
+            }
+            s.deepen(s.soft(taperedStroke({{side * (k.eyeGap - 7), 6.5f}, {side * k.eyeGap, 9}, {side * (k.eyeGap + 7), 7}}, 0.2f, 0.8f, 0.2f), 1.0f), 0.35f * k.age);
+        }
+    }
     if (k.marks & kChinCleft) s.deepen(s.soft(taperedStroke({{0.2f, k.chinY - 11}, {0, k.chinY - 6}, {0.3f, k.chinY - 2}}, 0.5f, 1.1f, 0.4f), 1.4f), 0.45f);
 }
 
@@ -424,10 +455,11 @@ Skin skinOf(float tone) {
     s.base = toneAt(tone);
     s.light = lighten(s.base, 0.2f);
     s.dark = mix(darken(s.base, 0.32f), hex(0x4a1a14), 0.12f);
-    s.lip = tone < 0.75f ? mix(mix(s.base, hex(0xb04a4c), 0.42f), s.dark, tone * 0.4f) : mix(s.base, hex(0x50262a), 0.4f);
-    s.shadow = mix(rgb(0.80f, 0.64f, 0.58f), rgb(0.64f, 0.50f, 0.47f), tone);
-    s.deep = mix(rgb(0.60f, 0.42f, 0.38f), rgb(0.46f, 0.32f, 0.29f), tone);
-    s.sheen = mix(rgb(0.34f, 0.28f, 0.22f), rgb(0.30f, 0.27f, 0.28f), tone);
+    s.lip = tone < 0.75f ? mix(mix(s.base, hex(0xb04a4c), 0.42f), s.dark, tone * 0.4f) : mix(s.base, hex(0x5e2a34), 0.5f);
+    s.shadow = mix(rgb(0.70f, 0.52f, 0.47f), rgb(0.60f, 0.46f, 0.44f), tone);
+    s.deep = mix(rgb(0.50f, 0.34f, 0.30f), rgb(0.42f, 0.29f, 0.27f), tone);
+    s.sheen = mix(rgb(0.34f, 0.28f, 0.22f), rgb(0.36f, 0.31f, 0.31f), tone);
+    s.sheenGain = 1.0f + 0.9f * std::clamp((tone - 0.5f) / 0.5f, 0.0f, 1.0f);
     return s;
 }
 
@@ -453,6 +485,7 @@ void paintHead(Sketch& s) {
     paintLayer(s.c, subtract(s.head.shifted(2, 16).blurred(10), s.head), hex(0x1a1020), 0.6f, Blend::Multiply);
     paintLayer(s.c, subtract(s.head.shifted(2, 8).blurred(5), s.head), hex(0x1a1020), 0.5f, Blend::Multiply);
     paintLayer(s.c, subtract(s.head.shifted(1, 4).blurred(2.5f), s.head), hex(0x1a1020), 0.4f, Blend::Multiply);
+    s.addToFigure(s.head);
     paintEar(s, -1);
     paintEar(s, 1);
     paintSkinVolume(s);
@@ -462,7 +495,9 @@ void paintHead(Sketch& s) {
     paintMarks(s);
     for (float side : {-1.0f, 1.0f}) paintBrow(s, side);
     // A firm edge around the silhouette.
-    s.deepen(intersect(s.cover(lineStroke(Path().polygon(s.outline), 1.6f)), s.head).blurred(0.6f), 0.45f);
+    const Layer edge = s.cover(lineStroke(Path().polygon(s.outline), 1.6f));
+    s.deepen(intersect(edge, s.head).blurred(0.6f), 0.6f);
+    paintLayer(s.c, subtract(edge, s.head), s.skin.deep, 0.35f, Blend::Multiply);
 }
 
 }  // namespace artgen::portrait

@@ -107,13 +107,18 @@ Layer strandNoise(const Sketch& s, const Layer& mass, const Texture& t, uint32_t
 void paintMass(Sketch& s, const Layer& mass, const Texture& t, uint32_t seed, Rgba hair) {
     const Look& k = s.k;
     if (mass.empty()) return;
+    s.addToFigure(mass);
     // The hair's soft shadow on the skin below and beside it.
     s.deepen(intersect(subtract(mass.shifted(1, 3).blurred(3.5f), mass), s.head), 0.5f * t.opacity);
     const Paint base = radialGradient(s.at(-14, k.crownY + 16), 125, {{0, lighten(hair, 0.14f)}, {0.4f, hair}, {1, darken(hair, 0.55f)}});
     s.put(mass.blurred(0.8f), base, 0.6f * t.opacity);
-    s.put(mass, base, 0.55f * t.opacity);
+    s.put(mass, base, t.opacity);
     const Rgba sheen = sheenOf(hair);
     if (t.curls > 0) {
+        const Layer halo = mass.blurred(2.4f);
+        const Layer edgeBlobs = intersect(subtract(halo.ramped(0.05f, 0.5f), mass),
+                                          noiseLayer(halo.left(), halo.top(), halo.width(), halo.height(), t.curls, 0.5f, 4, seed + 3, 2));
+        s.put(edgeBlobs, mix(hair, darken(hair, 0.3f), 0.5f), 0.8f * t.opacity);
         const Layer blobs = intersect(noiseLayer(mass.left(), mass.top(), mass.width(), mass.height(), t.curls, 0.48f, 5, seed, 2), mass);
         s.put(subtract(mass, blobs), darken(hair, 0.6f), 0.5f * t.opacity);
         paintLayer(s.c, subtract(blobs, blobs.shifted(1, 1)), sheen, 0.5f * t.opacity, Blend::Screen);
@@ -139,7 +144,9 @@ void paintGrowth(Sketch& s, const Layer& area, Rgba hair, float amount, uint32_t
     const Layer soft = area.blurred(2.2f);
     paintLayer(s.c, soft, mix(rgb(1, 1, 1), mix(hair, s.skin.base, 0.35f), 0.55f), 0.55f * amount, Blend::Multiply);
     const Layer dots = intersect(noiseLayer(area.left(), area.top(), area.width(), area.height(), 1.0f, 0.52f, 2.4f, seed), soft);
-    s.put(dots, mix(hair, s.skin.dark, 0.25f), 0.5f * amount);
+    const bool fair = luma(hair) > luma(s.skin.base);
+    if (fair) paintLayer(s.c, soft, mix(hair, rgb(0, 0, 0), 0.6f), 0.35f * amount, Blend::Screen);
+    s.put(fair ? dots.blurred(0.6f) : dots, fair ? hair : mix(hair, s.skin.dark, 0.25f), (fair ? 0.55f : 0.5f) * amount);
 }
 
 void paintSkullSheen(Sketch& s) {
@@ -209,6 +216,7 @@ std::vector<Vec2> lockSpine(float x, float yTop, float len, float sway) {
 void paintLock(Sketch& s, const std::vector<Vec2>& spine, float w, Rgba hair, uint32_t seed) {
     const Path lock = ribbon(spine, [w](float t) { return w * (1.0f - 0.25f * t) * (t > 0.92f ? std::sqrt((1 - t) / 0.08f) * 0.6f + 0.4f : 1.0f); });
     const Layer l = s.cover(lock);
+    s.addToFigure(l);
     paintLayer(s.c, l.shifted(2, 2).blurred(2), hex(0x000000), 0.35f);
     const Vec2 a = s.at(spine.front()), b = s.at(spine.back());
     s.put(l, linearGradient({a.x - w, a.y}, lighten(hair, 0.1f), {a.x + w, a.y}, darken(hair, 0.45f)));
@@ -283,9 +291,9 @@ void paintHorseshoe(Sketch& s, Rgba hair) {
     paintSkullSheen(s);
     Layer sides;
     for (float side : {-1.0f, 1.0f}) {
-        const float xs = sideX(s, -22);
-        std::vector<Vec2> pts = {{side * (xs + 2), -44}, {side * (xs + 4), -22}, {side * (sideX(s, -4) + 1.5f), -4},
-                                 {side * (sideX(s, -4) - 5), -5}, {side * (xs - 8), -22}, {side * (xs - 8), -36}};
+        std::vector<Vec2> pts = {{side * (sideX(s, -42) - 3), -44}, {side * (sideX(s, -30) + 3), -30}, {side * (sideX(s, -14) + 3.5f), -14},
+                                 {side * (sideX(s, -1) + 2), -1},   {side * (sideX(s, -1) - 4), -2},  {side * (sideX(s, -14) - 5), -14},
+                                 {side * (sideX(s, -30) - 5), -32}};
         sides = unite(sides, s.cover(smoothShape(pts, 0.8f)));
     }
     Texture t;
@@ -299,14 +307,16 @@ void paintHighTop(Sketch& s, Rgba hair) {
     const Look& k = s.k;
     const float w = k.headW;
     const float xs = sideX(s, -10);
-    const std::vector<Vec2> block = {{-xs - 1, -10},      {-w - 1.5f, -36}, {-w * 0.96f, k.crownY - 8}, {-w * 0.9f, k.crownY - 30},
-                                     {-w * 0.6f, k.crownY - 34}, {0, k.crownY - 35}, {w * 0.6f, k.crownY - 34}, {w * 0.9f, k.crownY - 30},
-                                     {w * 0.96f, k.crownY - 8}, {w + 1.5f, -36},  {xs + 1, -10}};
-    std::vector<Vec2> outer = sampleSmooth(block, 0.8f, 0.7f);
+    const float top = k.crownY - 19;
+    const std::vector<Vec2> block = {{-xs - 1, -10},        {-w - 1.5f, -30},   {-w - 2.5f, k.crownY + 4}, {-w - 1.5f, top + 8},
+                                     {-w + 4, top + 1},      {-w * 0.5f, top},   {0, top - 0.5f},            {w * 0.5f, top},
+                                     {w - 4, top + 1},       {w + 1.5f, top + 8}, {w + 2.5f, k.crownY + 4},  {w + 1.5f, -30},
+                                     {xs + 1, -10}};
+    std::vector<Vec2> outer = sampleSmooth(block, 0.8f, 0.6f);
     const Layer mass = s.cover(massPath(outer, hairlinePoints(s, -10)));
     // Faded sides: short growth up to the temples, the full height above.
-    const Layer low = intersect(mass, s.cover(Path().rect(-80, -44, 160, 60)).blurred(3));
-    const Layer high = subtract(mass, s.cover(Path().rect(-80, -40, 160, 60)).blurred(3));
+    const Layer low = intersect(mass, s.cover(Path().rect(-80, -34, 160, 50)).blurred(3));
+    const Layer high = subtract(mass, s.cover(Path().rect(-80, -30, 160, 50)).blurred(3));
     paintGrowth(s, intersect(low, s.head), hair, 0.9f, k.seed * 5);
     Texture t;
     t.curls = 1.3f;
@@ -361,11 +371,17 @@ void paintHair(Sketch& s) {
             t.curls = 2.3f;
             paintMass(s, scalpMass(s, -6, 7, 1.8f, 18), t, k.seed, hair);
             break;
-        case Hair::Afro:
-            t.curls = 1.6f;
-            t.shine = 0.25f;
-            paintMass(s, scalpMass(s, 10, 22, 2.5f, 15), t, k.seed, hair);
+        case Hair::Afro: {
+            t.curls = 1.4f;
+            t.shine = 0.2f;
+            const uint32_t seed = k.seed;
+            const auto arc = scalpArc(s, -2, -2, [seed](float a) {
+                const float c = std::cos(a * kPi / 180.0f);
+                return 15.0f + 11.0f * std::max(c, 0.0f) + 4.0f * std::sin(std::abs(a) * kPi / 180.0f) + bumps(a, 1.4f, 26, seed);
+            });
+            paintMass(s, s.cover(massPath(arc, hairlinePoints(s, -2))), t, k.seed, hair);
             break;
+        }
         case Hair::HighTop:
             paintHighTop(s, hair);
             break;
@@ -387,7 +403,10 @@ void paintHair(Sketch& s) {
             t.along = 0.08f;
             t.across = 2.0f;
             t.shine = 0.5f;
-            const Layer mass = s.cover(massPath(scalpArc(s, -6, -6, [](float a) { return 5.0f + (a < 0 ? 2.5f : 0.0f) + (a > 5 && a < 50 ? 2.0f : 0.0f); }),
+            const Layer mass = s.cover(massPath(scalpArc(s, -6, -6, [](float a) {
+                                                    const float c = std::max(std::cos(a * kPi / 180.0f), 0.0f);
+                                                    return 2.0f + 3.5f * c * c + (a < 0 ? 1.0f : 0.0f) + (a > 5 && a < 50 ? 1.5f : 0.0f);
+                                                }),
                                                 hairlinePoints(s, -6)));
             paintMass(s, mass, t, k.seed, hair);
             const Layer part = intersect(s.cover(taperedStroke({{-17, k.hairlineY + 1}, {-16, k.hairlineY - 12}, {-13, k.crownY + 4}}, 0.8f, 0.6f, 0.2f)), mass);

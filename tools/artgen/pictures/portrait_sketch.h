@@ -16,6 +16,7 @@ struct Skin {
     Rgba shadow;  // multiplied in for the form's shadows
     Rgba deep;    // multiplied in for creases and holes
     Rgba sheen;   // screened in for highlights
+    float sheenGain = 1;
 };
 
 Skin skinOf(float tone);
@@ -33,6 +34,8 @@ public:
     Affine place;  // head frame to canvas
     std::vector<Vec2> outline;  // the head's silhouette in the head frame, closed, from the crown clockwise
     Layer head;                 // the head's silhouette on the canvas (skull and face, without ears)
+    Layer figure;               // everything of the boxer painted so far, for the rim light
+    void addToFigure(const Layer& l) { figure = unite(figure, l); }
 
     Vec2 at(float x, float y) const { return place.apply({x, y}); }
     Vec2 at(Vec2 p) const { return place.apply(p); }
@@ -43,7 +46,8 @@ public:
 
     void shade(const Layer& l, float opacity) { paintLayer(c, l, skin.shadow, opacity, Blend::Multiply); }
     void deepen(const Layer& l, float opacity) { paintLayer(c, l, skin.deep, opacity, Blend::Multiply); }
-    void light(const Layer& l, float opacity) { paintLayer(c, l, skin.sheen, opacity, Blend::Screen); }
+    // Highlights count for more on darker skin, where they carry the form.
+    void light(const Layer& l, float opacity) { paintLayer(c, l, skin.sheen, opacity * skin.sheenGain, Blend::Screen); }
     void put(const Layer& l, Rgba colour, float opacity = 1.0f) { paintLayer(c, l, colour, opacity); }
     void put(const Layer& l, const Paint& paint, float opacity = 1.0f) { paintLayer(c, l, paint, opacity); }
     // Soft shading of a head-frame shape, kept on the head.

@@ -47,18 +47,18 @@ void none(Look&) {}
 const Entry kEntries[kCount] = {
     // 1..28: light to olive to brown.
     {0.05f, Face::Oval,   Hair::Crop,      kDarkBrown,  Beard::None,      Outfit::Gloves, 0xc0202c, 0xf4f4f4, kEyeBlue,      Mouth::Closed, 0, kGlowBlue, none},
-    {0.10f, Face::Heavy,  Hair::Bald,      kDarkBrown,  Beard::Stubble,   Outfit::Towel,  0xeeeeea, 0xc0202c, kEyeGrey,      Mouth::Grim,   kCauliflower, kGlowWarm, [](Look& k) { k.broken = 3.5f; k.stubble = 0.7f; k.browAngle = 1.5f; }},
-    {0.16f, Face::Long,   Hair::Slick,     kBlack,      Beard::Moustache, Outfit::Robe,   0xa01824, 0xffcc30, kEyeDark,      Mouth::Closed, 0, kGlowRed, [](Look& k) { k.hairline = Hairline::Receding; k.lid = 0.45f; }},
+    {0.10f, Face::Heavy,  Hair::Bald,      kDarkBrown,  Beard::Stubble,   Outfit::Towel,  0xeeeeea, 0xc0202c, kEyeGrey,      Mouth::Grim,   kCauliflower, kGlowWarm, [](Look& k) { k.broken = 3.5f; k.stubble = 0.7f; k.browAngle = 1.5f; k.age = 0.4f; }},
+    {0.16f, Face::Long,   Hair::Slick,     kBlack,      Beard::Moustache, Outfit::Robe,   0xa01824, 0xffcc30, kEyeDark,      Mouth::Closed, 0, kGlowRed, [](Look& k) { k.hairline = Hairline::Receding; k.lid = 0.45f; k.age = 0.5f; }},
     {0.04f, Face::Round,  Hair::Crop,      kGinger,     Beard::None,      Outfit::Bare,   0, 0,                   kEyeLightBlue, Mouth::Smile,  kFreckles, kGlowBlue, [](Look& k) { k.hairlineY = -40; k.lid = 0.05f; }},
     {0.20f, Face::Oval,   Hair::Spiky,     kBlond,      Beard::None,      Outfit::Gloves, 0x2a4ac8, 0xf4f4f4, kEyeGreen,     Mouth::Teeth,  0, kGlowGold, none},
     {0.24f, Face::Long,   Hair::Long,      kBrown,      Beard::Full,      Outfit::Bare,   0, 0,                   kEyeHazel,     Mouth::Closed, kChain | kHeadband, kGlowWarm, [](Look& k) { k.gear = 0xc0202c; }},
     {0.12f, Face::Square, Hair::Shaved,    kBrown,      Beard::None,      Outfit::Gloves, 0x24242a, 0xffcc30, kEyeGrey,      Mouth::Grim,   kBrowScar, kGlowRed, [](Look& k) { k.browAngle = 2.0f; k.lid = 0.35f; }},
-    {0.30f, Face::Oval,   Hair::SidePart,  kDarkBrown,  Beard::None,      Outfit::Robe,   0x1a3a9a, 0xf0f0f0, kEyeBrown,     Mouth::Smirk,  0, kGlowBlue, none},
+    {0.30f, Face::Oval,   Hair::SidePart,  kLightBrown, Beard::Stubble,   Outfit::Robe,   0x1a3a9a, 0xf0f0f0, kEyeBrown,     Mouth::Smirk,  0, kGlowBlue, [](Look& k) { k.stubble = 0.35f; }},
     {0.36f, Face::Wedge,  Hair::Fringe,    kBlack,      Beard::None,      Outfit::Gloves, 0xd8a020, 0x202020, kEyeDark,      Mouth::Closed, 0, kGlowViolet, none},
-    {0.40f, Face::Heavy,  Hair::Horseshoe, kGrey,       Beard::Moustache, Outfit::Towel,  0xb81c28, 0xf4f4f4, kEyeBrown,     Mouth::Closed, kNoseTape, kGlowWarm, [](Look& k) { k.lean = 0.6f; k.lid = 0.5f; }},
+    {0.40f, Face::Heavy,  Hair::Horseshoe, kGrey,       Beard::Moustache, Outfit::Towel,  0xb81c28, 0xf4f4f4, kEyeBrown,     Mouth::Closed, kNoseTape, kGlowWarm, [](Look& k) { k.lean = 0.6f; k.lid = 0.5f; k.age = 0.9f; }},
     {0.42f, Face::Square, Hair::Curly,     kBlack,      Beard::Goatee,    Outfit::Bare,   0, 0,                   kEyeDark,      Mouth::Closed, kCheekScar, kGlowRed, none},
     {0.18f, Face::Wedge,  Hair::Mohawk,    kPlatinum,   Beard::Stubble,   Outfit::Gloves, 0xc0202c, 0x202020, kEyeBlue,      Mouth::Smirk,  kEarring, kGlowBlue, [](Look& k) { k.stubble = 0.45f; }},
-    {0.46f, Face::Long,   Hair::Slick,     kBlack,      Beard::Stubble,   Outfit::Robe,   0x222226, 0xffcc30, kEyeDark,      Mouth::Closed, 0, kGlowGold, [](Look& k) { k.stubble = 0.85f; k.lid = 0.6f; }},
+    {0.46f, Face::Long,   Hair::Slick,     kBlack,      Beard::Stubble,   Outfit::Robe,   0x222226, 0xffcc30, kEyeDark,      Mouth::Closed, 0, kGlowGold, [](Look& k) { k.stubble = 0.85f; k.lid = 0.6f; k.age = 0.3f; }},
     {0.28f, Face::Round,  Hair::Crop,      kAuburn,     Beard::ChinStrap, Outfit::Towel,  0x2a4ac8, 0xf4f4f4, kEyeGreen,     Mouth::Closed, 0, kGlowViolet, [](Look& k) { k.hairline = Hairline::Receding; }},
     {0.50f, Face::Heavy,  Hair::Shaved,    kBlack,      Beard::Full,      Outfit::Gloves, 0x1a8a3a, 0xf4f4f4, kEyeBrown,     Mouth::Closed, 0, kGlowGold, [](Look& k) { k.browThick = 3.8f; }},
     {0.22f, Face::Oval,   Hair::Crop,      kLightBrown, Beard::None,      Outfit::Bare,   0, 0,                   kEyeBlue,      Mouth::Grim,   kNoseTape | kSwollenEye, kGlowRed, none},
@@ -67,9 +67,9 @@ const Entry kEntries[kCount] = {
     {0.60f, Face::Heavy,  Hair::Bald,      kBlack,      Beard::Goatee,    Outfit::Towel,  0xd8a020, 0x202020, kEyeDark,      Mouth::Closed, kEarring, kGlowBlue, none},
     {0.38f, Face::Oval,   Hair::SidePart,  kChestnut,   Beard::None,      Outfit::Gloves, 0x2a4ac8, 0xffcc30, kEyeBrown,     Mouth::Smile,  0, kGlowGold, [](Look& k) { k.lid = 0.0f; }},
     {0.62f, Face::Wedge,  Hair::Spiky,     kBlack,      Beard::Stubble,   Outfit::Bare,   0, 0,                   kEyeDark,      Mouth::Smirk,  kChain, kGlowViolet, [](Look& k) { k.stubble = 0.5f; }},
-    {0.14f, Face::Square, Hair::Crop,      kWhite,      Beard::Horseshoe, Outfit::Robe,   0xb01824, 0xf0f0f0, kEyeGrey,      Mouth::Grim,   kChinScar, kGlowRed, [](Look& k) { k.hairline = Hairline::Receding; k.lean = 0.75f; }},
-    {0.66f, Face::Long,   Hair::Cornrows,  kBlack,      Beard::None,      Outfit::Gloves, 0x24242a, 0xc0202c, kEyeBrown,     Mouth::Closed, 0, kGlowWarm, none},
-    {0.48f, Face::Round,  Hair::Fringe,    kDarkBrown,  Beard::None,      Outfit::Gloves, 0xc0202c, 0xffcc30, kEyeHazel,     Mouth::Guard,  0, kGlowBlue, [](Look& k) { k.gear = 0x2a5ad8; k.gearTrim = 0xf4f4f4; }},
+    {0.14f, Face::Square, Hair::Crop,      kWhite,      Beard::Horseshoe, Outfit::Robe,   0xb01824, 0xf0f0f0, kEyeGrey,      Mouth::Grim,   kChinScar, kGlowRed, [](Look& k) { k.hairline = Hairline::Receding; k.lean = 0.75f; k.age = 1.0f; }},
+    {0.66f, Face::Long,   Hair::Mohawk,    kBlack,      Beard::None,      Outfit::Gloves, 0x24242a, 0xc0202c, kEyeBrown,     Mouth::Closed, 0, kGlowWarm, none},
+    {0.48f, Face::Round,  Hair::Slick,     kDirtyBlond, Beard::Sideburns, Outfit::Gloves, 0xc0202c, 0xffcc30, kEyeHazel,     Mouth::Guard,  0, kGlowBlue, [](Look& k) { k.gear = 0x2a5ad8; k.gearTrim = 0xf4f4f4; }},
     {0.68f, Face::Oval,   Hair::Dreads,    kDarkBrown,  Beard::None,      Outfit::Bare,   0, 0,                   kEyeBrown,     Mouth::Closed, 0, kGlowGold, none},
     {0.26f, Face::Heavy,  Hair::Shaved,    kBlack,      Beard::Full,      Outfit::Towel,  0x8a8e9a, 0xf4f4f4, kEyeBrown,     Mouth::Grim,   kCauliflower, kGlowViolet, none},
     {0.64f, Face::Round,  Hair::Afro,      kDarkBrown,  Beard::None,      Outfit::Robe,   0xd8a020, 0x202020, kEyeDark,      Mouth::Smile,  0, kGlowRed, none},
@@ -77,14 +77,14 @@ const Entry kEntries[kCount] = {
     // 29..38: dark skin.
     {0.80f, Face::Oval,   Hair::Shaved,    kBlack,      Beard::Goatee,    Outfit::Gloves, 0xc0202c, 0xf4f4f4, kEyeDark,      Mouth::Teeth,  0, kGlowGold, none},
     {0.86f, Face::Long,   Hair::HighTop,   kBlack,      Beard::None,      Outfit::Bare,   0, 0,                   kEyeDark,      Mouth::Closed, kChain, kGlowViolet, none},
-    {0.92f, Face::Heavy,  Hair::Bald,      kBlack,      Beard::Full,      Outfit::Towel,  0xeeeeea, 0x2a4ac8, kEyeDark,      Mouth::Closed, 0, kGlowWarm, [](Look& k) { k.browThick = 3.8f; k.browAngle = 1.5f; }},
+    {0.92f, Face::Heavy,  Hair::Bald,      kBlack,      Beard::Full,      Outfit::Towel,  0xeeeeea, 0x2a4ac8, kEyeDark,      Mouth::Closed, 0, kGlowWarm, [](Look& k) { k.browThick = 3.8f; k.browAngle = 1.5f; k.age = 0.5f; }},
     {0.82f, Face::Wedge,  Hair::Cornrows,  kBlack,      Beard::Stubble,   Outfit::Robe,   0x1a3a9a, 0xffcc30, kEyeBrown,     Mouth::Smirk,  0, kGlowBlue, [](Look& k) { k.stubble = 0.6f; }},
-    {0.96f, Face::Square, Hair::Crop,      kBlack,      Beard::Moustache, Outfit::Gloves, 0xd8a020, 0x202020, kEyeDark,      Mouth::Closed, 0, kGlowRed, [](Look& k) { k.hairline = Hairline::Peak; }},
+    {0.96f, Face::Square, Hair::Shaved,    kBlack,      Beard::Horseshoe, Outfit::Gloves, 0xd8a020, 0x202020, kEyeDark,      Mouth::Closed, 0, kGlowRed, none},
     {0.88f, Face::Oval,   Hair::Dreads,    kBlack,      Beard::Goatee,    Outfit::Gloves, 0x1a8a3a, 0xffcc30, kEyeDark,      Mouth::Closed, 0, kGlowWarm, none},
     {0.78f, Face::Round,  Hair::Afro,      kBlack,      Beard::Sideburns, Outfit::Bare,   0, 0,                   kEyeBrown,     Mouth::Smile,  0, kGlowBlue, none},
     {1.00f, Face::Heavy,  Hair::Bald,      kBlack,      Beard::None,      Outfit::Gloves, 0x24242a, 0xffcc30, kEyeDark,      Mouth::Grim,   kBrowScar, kGlowRed, [](Look& k) { k.broken = -3.0f; k.browAngle = 2.2f; k.lid = 0.4f; }},
     {0.84f, Face::Long,   Hair::Curly,     kBlond,      Beard::ChinStrap, Outfit::Robe,   0xeeeeee, 0xc0202c, kEyeBrown,     Mouth::Closed, kEarring, kGlowGold, none},
-    {0.90f, Face::Square, Hair::Shaved,    kGrey,       Beard::Full,      Outfit::Towel,  0xb81c28, 0xf4f4f4, kEyeDark,      Mouth::Closed, 0, kGlowViolet, [](Look& k) { k.hairColour = kWhite; k.lean = 0.7f; k.lid = 0.5f; }},
+    {0.90f, Face::Square, Hair::Shaved,    kGrey,       Beard::Full,      Outfit::Towel,  0xb81c28, 0xf4f4f4, kEyeDark,      Mouth::Closed, 0, kGlowViolet, [](Look& k) { k.hairColour = kWhite; k.lean = 0.7f; k.lid = 0.5f; k.age = 0.9f; }},
 };
 // clang-format on
 
@@ -109,10 +109,10 @@ Look lookOf(int n) {
     k.glow = e.glow;
     switch (e.face) {
         case Face::Oval: break;
-        case Face::Square: k.headW = 51; k.cheekW = 52; k.jawW = 48; k.chinW = 21; k.chinY = 71; k.jawY = 44; k.lean = 0.4f; break;
-        case Face::Round: k.headW = 52; k.cheekW = 54; k.jawW = 45; k.chinW = 18; k.chinY = 68; k.jawY = 38; k.lean = 0.1f; break;
-        case Face::Long: k.headW = 46; k.cheekW = 46.5f; k.jawW = 40; k.chinW = 15; k.chinY = 78; k.jawY = 45; k.crownY = -73; k.lean = 0.7f; break;
-        case Face::Wedge: k.headW = 50; k.cheekW = 53; k.jawW = 38; k.chinW = 13; k.chinY = 74; k.jawY = 40; k.lean = 0.85f; break;
+        case Face::Square: k.headW = 51; k.cheekW = 52; k.jawW = 49.5f; k.chinW = 23; k.chinY = 71; k.jawY = 44; k.lean = 0.4f; break;
+        case Face::Round: k.headW = 52; k.cheekW = 55; k.jawW = 44; k.chinW = 18; k.chinY = 67; k.jawY = 38; k.lean = 0.1f; break;
+        case Face::Long: k.headW = 45; k.cheekW = 46; k.jawW = 40; k.chinW = 15; k.chinY = 81; k.jawY = 46; k.crownY = -74; k.lean = 0.7f; break;
+        case Face::Wedge: k.headW = 50; k.cheekW = 53; k.jawW = 37; k.chinW = 12; k.chinY = 74; k.jawY = 39; k.lean = 0.85f; break;
         case Face::Heavy: k.headW = 53; k.cheekW = 55; k.jawW = 51; k.chinW = 23; k.chinY = 72; k.jawY = 46; k.neckW = 40; k.shoulders = 1.06f; k.lean = 0.3f; break;
     }
     // The finer measures.
@@ -121,21 +121,21 @@ Look lookOf(int n) {
     k.jawW += jitter(n, 3) * 2.0f;
     k.chinW += jitter(n, 4) * 2.0f;
     k.chinY += jitter(n, 5) * 2.0f;
-    k.eyeGap = 21.5f + jitter(n, 6) * 1.5f;
-    k.eyeSize = 1.0f + jitter(n, 7) * 0.08f;
+    k.eyeGap = 21.5f + jitter(n, 6) * 1.8f;
+    k.eyeSize = 1.08f + jitter(n, 7) * 0.11f;
     k.lid = 0.35f + jitter(n, 8) * 0.15f;
     k.eyeTilt = jitter(n, 9) * 1.2f;
     k.gaze = jitter(n, 10) * 0.6f;
     k.browY = -11.5f + jitter(n, 11) * 1.5f;
-    k.browThick = 3.6f + jitter(n, 12) * 0.6f;
+    k.browThick = 3.6f + jitter(n, 12) * 0.8f;
     k.browAngle = 0.6f + jitter(n, 13) * 0.8f;
     k.browArch = 1.1f + jitter(n, 14) * 0.8f;
-    k.noseW = 11.0f + jitter(n, 15) * 1.8f + (e.skin > 0.75f ? 2.0f : 0.0f);
+    k.noseW = 11.0f + jitter(n, 15) * 2.4f + (e.skin > 0.75f ? 2.0f : 0.0f);
     k.noseY = 30.0f + jitter(n, 16) * 2.5f;
     k.bridgeW = 4.0f + jitter(n, 17) * 0.8f;
     k.noseTip = 1.0f + jitter(n, 18) * 0.15f;
-    k.mouthW = 17.0f + jitter(n, 19) * 2.0f;
-    k.mouthY = k.noseY + 16 + jitter(n, 20) * 1.5f;
+    k.mouthW = 17.0f + jitter(n, 19) * 2.5f;
+    k.mouthY = k.noseY + 14.5f + jitter(n, 20) * 1.5f;
     k.lipU = 3.4f + jitter(n, 21) * 0.6f + (e.skin > 0.75f ? 0.8f : 0.0f);
     k.lipL = 4.6f + jitter(n, 22) * 0.8f + (e.skin > 0.75f ? 1.0f : 0.0f);
     k.earSize = 1.0f + jitter(n, 23) * 0.08f;
