@@ -6,7 +6,9 @@
 
 #include "image_io.h"
 #include "layer.h"
+#include "pictures/menu_sheet.h"
 #include "preview.h"
+#include "preview_font.h"
 
 namespace artgen {
 namespace {
@@ -45,6 +47,32 @@ Canvas sheet(const std::map<std::string, Canvas>& pictures, const Context& ctx, 
     return out;
 }
 
+// The left of the boxers screen as the game draws it: the frame's white edge, the portrait opaque at
+// (45, 110), the name strip over its bottom at alpha 0.6 and the name on it; for a few portraits.
+Canvas onScreen(const std::map<std::string, Canvas>& pictures, const std::vector<int>& numbers) {
+    const auto sheet = pictures.find("gfx/menu.jpg");
+    const auto font = pictures.find("gfx/font.tga");
+    if (sheet == pictures.end() || font == pictures.end()) return {};
+    const SheetFont text(font->second);
+    const char* names[] = {"Jack Morales", "Pedro Alvarez", "Kenji Sato", "Amadou Diallo", "Rocco Bellini", "Sam Okafor"};
+    const int w = 280, h = 290;
+    Canvas out(static_cast<int>(numbers.size()) * w, h, hex(0x000000));
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const auto pic = pictures.find(portraitName(numbers[i]));
+        if (pic == pictures.end()) continue;
+        Canvas screen(800, 600, hex(0x000000));
+        screen.copy(sheet->second, menu::kBackground.x, menu::kBackground.y, 800, 600, 0, 0);
+        screen.fillRect(44, 109, 258, 258, hex(0xffffff));
+        screen.copy(pic->second, 0, 0, 256, 256, 45, 110);
+        const menu::Region strip = menu::kNameStrip;
+        screen.draw(sheet->second.crop(strip.x, strip.y, strip.w, strip.h), 45, 349, 0.6f);
+        const char* name = names[i % std::size(names)];
+        text.centred(screen, name, 45, 300, 351, hex(0xffffff));
+        out.copy(screen, 33, 100, w, h, static_cast<int>(i) * w, 0);
+    }
+    return out;
+}
+
 }  // namespace
 
 bool portraitPreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures, const Context& ctx) {
@@ -53,6 +81,8 @@ bool portraitPreviews(const std::string& directory, const std::map<std::string, 
     bool ok = writePng((dir / "portraits_contact.png").string(), sheet(pictures, ctx, 1, kPortraits, 8, 1));
     ok = writePng((dir / "portraits_full_01-20.png").string(), sheet(pictures, ctx, 1, 20, 5, 0)) && ok;
     ok = writePng((dir / "portraits_full_21-38.png").string(), sheet(pictures, ctx, 21, kPortraits, 5, 0)) && ok;
+    const Canvas screen = onScreen(pictures, {1, 10, 22, 29, 36});
+    if (screen.width() > 0) ok = writePng((dir / "portraits_on_screen.png").string(), screen) && ok;
     // Each one alone, at full size and doubled.
     std::error_code ec;
     std::filesystem::create_directories(dir / "portraits", ec);
