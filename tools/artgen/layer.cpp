@@ -56,25 +56,45 @@ void boxColumns(std::vector<float>& data, std::vector<float>& copy, std::vector<
     }
 }
 
-Rgba blendPixel(Rgba d, Rgba s, float a, Blend blend) {
-    Rgba target = s;
-    switch (blend) {
-        case Blend::Normal:
-            break;
-        case Blend::Multiply:
-            target = {d.r * s.r, d.g * s.g, d.b * s.b, 1};
-            break;
-        case Blend::Screen:
-            target = {1 - (1 - d.r) * (1 - s.r), 1 - (1 - d.g) * (1 - s.g), 1 - (1 - d.b) * (1 - s.b), 1};
-            break;
-        case Blend::Overlay: {
-            auto ov = [](float dc, float sc) { return dc < 0.5f ? 2 * dc * sc : 1 - 2 * (1 - dc) * (1 - sc); };
-            target = {ov(d.r, s.r), ov(d.g, s.g), ov(d.b, s.b), 1};
-            break;
-        }
+template <Blend B>
+inline Rgba blendPixel(Rgba d, Rgba s, float a) {
+    Rgba t = s;
+    if constexpr (B == Blend::Multiply) {
+        t = {d.r * s.r, d.g * s.g, d.b * s.b, 1};
+    } else if constexpr (B == Blend::Screen) {
+        t = {1 - (1 - d.r) * (1 - s.r), 1 - (1 - d.g) * (1 - s.g), 1 - (1 - d.b) * (1 - s.b), 1};
+    } else if constexpr (B == Blend::Overlay) {
+        auto ov = [](float dc, float sc) { return dc < 0.5f ? 2 * dc * sc : 1 - 2 * (1 - dc) * (1 - sc); };
+        t = {ov(d.r, s.r), ov(d.g, s.g), ov(d.b, s.b), 1};
     }
-    return {d.r + (target.r - d.r) * a, d.g + (target.g - d.g) * a, d.b + (target.b - d.b) * a,
-            d.a + (1 - d.a) * a};
+    return {d.r + (t.r - d.r) * a, d.g + (t.g - d.g) * a, d.b + (t.b - d.b) * a, d.a + (1 - d.a) * a};
+}
+
+// Paints through the layer with the colour colourAt(x, y) gives for each pixel.
+template <Blend B, class ColourAt>
+void paintWith(Canvas& canvas, const Layer& layer, float opacity, const ColourAt& colourAt) {
+    const int x0 = std::max(0, layer.left()), y0 = std::max(0, layer.top());
+    const int x1 = std::min(canvas.width(), layer.left() + layer.width());
+    const int y1 = std::min(canvas.height(), layer.top() + layer.height());
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const float cov = layer.cell(x - layer.left(), y - layer.top()) * opacity;
+            if (cov < 1.0f / 1024) continue;
+            const Rgba c = colourAt(x, y);
+            const float a = clamp01(cov * c.a);
+            if (a <= 0) continue;
+            canvas.at(x, y) = blendPixel<B>(canvas.at(x, y), c, a);
+        }
+}
+
+template <class ColourAt>
+void paintBlended(Canvas& canvas, const Layer& layer, float opacity, Blend blend, const ColourAt& colourAt) {
+    switch (blend) {
+        case Blend::Normal: paintWith<Blend::Normal>(canvas, layer, opacity, colourAt); break;
+        case Blend::Multiply: paintWith<Blend::Multiply>(canvas, layer, opacity, colourAt); break;
+        case Blend::Screen: paintWith<Blend::Screen>(canvas, layer, opacity, colourAt); break;
+        case Blend::Overlay: paintWith<Blend::Overlay>(canvas, layer, opacity, colourAt); break;
+    }
 }
 
 }  // namespace
@@ -90,9 +110,40 @@ Layer Layer::blurred(float radius) const {
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) out.cell(x + pad, y + pad) = cell(x, y);
     std::vector<float> line, copy, sums;
+    if (r < 4) {
+        for (int pass = 0; pass < 3; ++pass) {
+            boxRows(out.v_, line, out.w_, out.h_, r);
+            boxColumns(out.v_, copy, sums, out.w_, out.h_, r);
+        }
+        return out;
+    }
+    // Wide blurs keep no fine detail: done at half size, a quarter of the work, and scaled back up.
+    const int hw = (out.w_ + 1) / 2, hh = (out.h_ + 1) / 2;
+    std::vector<float> half(static_cast<size_t>(hw) * static_cast<size_t>(hh), 0.0f);
+    for (int y = 0; y < out.h_; ++y)
+        for (int x = 0; x < out.w_; ++x) half[static_cast<size_t>(y / 2) * static_cast<size_t>(hw) + static_cast<size_t>(x / 2)] += out.cell(x, y) * 0.25f;
+    const int r2 = (r + 1) / 2;
     for (int pass = 0; pass < 3; ++pass) {
-        boxRows(out.v_, line, out.w_, out.h_, r);
-        boxColumns(out.v_, copy, sums, out.w_, out.h_, r);
+        boxRows(half, line, hw, hh, r2);
+        boxColumns(half, copy, sums, hw, hh, r2);
+    }
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, hw - 1);
+        y = std::clamp(y, 0, hh - 1);
+        return half[static_cast<size_t>(y) * static_cast<size_t>(hw) + static_cast<size_t>(x)];
+    };
+    for (int y = 0; y < out.h_; ++y) {
+        const float fy = (static_cast<float>(y) + 0.5f) * 0.5f - 0.5f;
+        const int iy = static_cast<int>(std::floor(fy));
+        const float ty = fy - static_cast<float>(iy);
+        for (int x = 0; x < out.w_; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) * 0.5f - 0.5f;
+            const int ix = static_cast<int>(std::floor(fx));
+            const float tx = fx - static_cast<float>(ix);
+            const float top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
+            const float bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
+            out.cell(x, y) = top + (bottom - top) * ty;
+        }
     }
     return out;
 }
@@ -262,30 +313,12 @@ Layer innerEdge(const Layer& a, float radius, float gain) {
 }
 
 void paintLayer(Canvas& canvas, const Layer& layer, Rgba colour, float opacity, Blend blend) {
-    const int x0 = std::max(0, layer.left()), y0 = std::max(0, layer.top());
-    const int x1 = std::min(canvas.width(), layer.left() + layer.width());
-    const int y1 = std::min(canvas.height(), layer.top() + layer.height());
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const float a = clamp01(layer.cell(x - layer.left(), y - layer.top()) * opacity * colour.a);
-            if (a <= 0) continue;
-            canvas.at(x, y) = blendPixel(canvas.at(x, y), colour, a, blend);
-        }
+    paintBlended(canvas, layer, opacity, blend, [&](int, int) { return colour; });
 }
 
 void paintLayer(Canvas& canvas, const Layer& layer, const Paint& paint, float opacity, Blend blend) {
-    const int x0 = std::max(0, layer.left()), y0 = std::max(0, layer.top());
-    const int x1 = std::min(canvas.width(), layer.left() + layer.width());
-    const int y1 = std::min(canvas.height(), layer.top() + layer.height());
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const float cov = layer.cell(x - layer.left(), y - layer.top()) * opacity;
-            if (cov <= 0) continue;
-            const Rgba c = paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float a = clamp01(cov * c.a);
-            if (a <= 0) continue;
-            canvas.at(x, y) = blendPixel(canvas.at(x, y), c, a, blend);
-        }
+    paintBlended(canvas, layer, opacity, blend,
+                 [&](int x, int y) { return paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f); });
 }
 
 float hashNoise(int x, int y, uint32_t seed) {

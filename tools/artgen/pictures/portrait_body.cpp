@@ -278,10 +278,20 @@ void paintGlove(Sketch& s, float side, Vec2 centre, float angle) {
 void paintBackground(Sketch& s) {
     const Look& k = s.k;
     using namespace career;
+    // The navy ground darkening downwards, and the spotlight's glow behind the head (computed here
+    // directly: it covers every pixel of every portrait).
     s.c = Canvas(kSize, kSize, kNavyDeep);
-    s.c.fillRect(0, 0, kSize, kSize, linearGradient({0, 0}, {0, kSize}, {{0, kNavyTop}, {0.45f, kNavyMid}, {1, kNavyDeep}}));
     const Rgba glow = hex(k.glow);
-    s.c.fillRect(0, 0, kSize, kSize, radialGradient({128 + k.headX, 92}, 165, {{0, withAlpha(glow, 0.55f)}, {0.45f, withAlpha(glow, 0.2f)}, {1, withAlpha(glow, 0)}}));
+    const Vec2 centre{128 + k.headX, 92};
+    for (int y = 0; y < kSize; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f) / kSize;
+        const Rgba ground = v < 0.45f ? mix(kNavyTop, kNavyMid, v / 0.45f) : mix(kNavyMid, kNavyDeep, (v - 0.45f) / 0.55f);
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y) / 165.0f;
+            const float a = d < 0.45f ? 0.55f - 0.35f * d / 0.45f : (d < 1 ? 0.2f * (1 - (d - 0.45f) / 0.55f) : 0.0f);
+            s.c.at(x, y) = mix(ground, withAlpha(glow, 1), a);
+        }
+    }
     paintBokeh(s);
     paintRopes(s);
 }
@@ -312,7 +322,11 @@ void paintFinish(Sketch& s) {
     const Layer rim = intersect(subtract(figure, figure.shifted(-3, 1)).blurred(1.6f), figure);
     paintLayer(s.c, rim, lighten(hex(k.glow), 0.35f), 0.35f, Blend::Screen);
     // Vignette, a hairline edge, and grain so the gradients do not band.
-    s.c.fillRect(0, 0, kSize, kSize, radialGradient({128, 118}, 190, {{0, hex(0, 0)}, {0.62f, hex(0, 0)}, {1, hex(0x000008, 0.55f)}}));
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - 128, static_cast<float>(y) + 0.5f - 118) / 190.0f;
+            if (d > 0.62f) s.c.at(x, y) = mix(s.c.at(x, y), hex(0x000008), 0.55f * std::min(1.0f, (d - 0.62f) / 0.38f));
+        }
     Path edge;
     edge.rect(0.5f, 0.5f, kSize - 1, kSize - 1);
     s.c.stroke(edge, 1.0f, hex(0x04071a, 0.8f));

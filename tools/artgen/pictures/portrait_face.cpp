@@ -83,9 +83,10 @@ void paintEar(Sketch& s, float side) {
     s.deepen(intersect(ear, s.cover(lineStroke(smoothShape(shape), 1.0f))), 0.35f);
     if (side > 0 && (k.marks & kEarring)) {
         const Vec2 p = P(4.5f, 26);
-        const Layer ring = s.cover(lineStroke(Path().circle(p.x + 1, p.y + 3.5f, 3.2f), 1.3f));
-        s.put(ring, hex(0xffcc30));
-        s.light(intersect(ring, s.cover(Path().circle(p.x - 1, p.y + 1.5f, 2))), 0.8f);
+        const Layer ring = s.cover(lineStroke(Path().circle(p.x + 0.5f, p.y + 2.2f, 2.6f), 1.1f));
+        paintLayer(s.c, ring.shifted(1, 1).blurred(1), hex(0x000000), 0.35f);
+        s.put(ring, hex(0xe8b020));
+        paintLayer(s.c, intersect(ring, s.cover(Path().circle(p.x - 1, p.y + 0.5f, 2))), hex(0xfff0a0), 0.8f);
     }
 }
 
@@ -185,10 +186,10 @@ void paintBrow(Sketch& s, float side) {
     Rgba hair = hex(k.hairColour);
     // Fair hair still gives brows that read: a little darker than the hair.
     const float luma = 0.3f * hair.r + 0.59f * hair.g + 0.11f * hair.b;
-    hair = darken(hair, luma > 0.45f ? 0.35f : 0.1f);
+    hair = darken(hair, luma > 0.45f ? 0.4f : 0.25f);
     if (k.hair == Hair::Bald || k.hair == Hair::Horseshoe || k.hair == Hair::Shaved) hair = darken(hair, 0.05f);
-    s.put(l.blurred(1.1f), hair, 0.45f);
-    s.put(l, hair, 0.6f);
+    s.put(l.blurred(1.1f), hair, 0.55f);
+    s.put(l, hair, 0.7f);
     // Hairs: a fine grain over the brow, darker and lighter.
     const Layer grain = noiseLayer(l.left(), l.top(), l.width(), l.height(), 1.0f, 0.45f, 2.2f, k.seed * 31 + (side > 0 ? 7 : 3));
     s.put(intersect(l, grain), darken(hair, 0.35f), 0.6f);

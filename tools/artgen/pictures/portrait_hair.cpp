@@ -78,7 +78,7 @@ Path massPath(const std::vector<Vec2>& arc, const std::vector<Vec2>& hairline) {
 struct Texture {
     Vec2 focus{0, 20};      // strands fan out from here (head frame)
     float along = 0.12f;    // noise features per pixel along the strands
-    float across = 0.9f;    // and across them
+    float across = 0.55f;   // and across them
     float shine = 0.35f;
     float curls = 0;        // feature size of curls; 0 for straight strands
     float opacity = 1;
@@ -97,8 +97,10 @@ Layer strandNoise(const Sketch& s, const Layer& mass, const Texture& t, uint32_t
             const float py = static_cast<float>(y + out.top()) + 0.5f - f.y;
             const float r = std::hypot(px, py);
             const float a = std::atan2(py, px);
-            const float n = valueNoise(r * t.along, a * 60.0f * t.across, seed) * 0.65f +
-                            valueNoise(r * t.along * 2.1f, a * 150.0f * t.across, seed + 17) * 0.35f;
+            // Across the strands by arc length, so they keep their width near and far from the focus.
+            const float arc = a * r;
+            const float n = valueNoise(r * t.along, arc * t.across, seed) * 0.65f +
+                            valueNoise(r * t.along * 2.1f, arc * t.across * 2.5f, seed + 17) * 0.35f;
             out.cell(x, y) = n;
         }
     return out;
@@ -268,7 +270,7 @@ void paintLongBehind(Sketch& s, Rgba hair) {
     Texture t;
     t.focus = {0, k.crownY - 40};
     t.along = 0.05f;
-    t.across = 1.6f;
+    t.across = 0.45f;
     t.shine = 0.25f;
     paintMass(s, l, t, k.seed * 5, darken(hair, 0.25f));
 }
@@ -291,9 +293,9 @@ void paintHorseshoe(Sketch& s, Rgba hair) {
     paintSkullSheen(s);
     Layer sides;
     for (float side : {-1.0f, 1.0f}) {
-        std::vector<Vec2> pts = {{side * (sideX(s, -42) - 3), -44}, {side * (sideX(s, -30) + 3), -30}, {side * (sideX(s, -14) + 3.5f), -14},
-                                 {side * (sideX(s, -1) + 2), -1},   {side * (sideX(s, -1) - 4), -2},  {side * (sideX(s, -14) - 5), -14},
-                                 {side * (sideX(s, -30) - 5), -32}};
+        std::vector<Vec2> pts = {{side * (sideX(s, -46) - 1), -47}, {side * (sideX(s, -32) + 5), -32}, {side * (sideX(s, -14) + 5.5f), -14},
+                                 {side * (sideX(s, 0) + 3), 0},     {side * (sideX(s, 0) - 3), -1},  {side * (sideX(s, -14) - 3.5f), -14},
+                                 {side * (sideX(s, -32) - 3), -32}, {side * (sideX(s, -44) - 5), -43}};
         sides = unite(sides, s.cover(smoothShape(pts, 0.8f)));
     }
     Texture t;
@@ -329,13 +331,14 @@ void paintMohawk(Sketch& s, Rgba hair) {
     paintGrowth(s, intersect(scalpMass(s, -8, 0.5f), s.head), hex(0x1a1410), 0.6f, k.seed * 3);
     paintSkullSheen(s);
     const float h = k.hairlineY, c = k.crownY;
-    const std::vector<Vec2> crest = {{-6, h + 3}, {-9, h - 12}, {-10.5f, c + 10}, {-10, c - 8}, {-8, c - 22}, {-4, c - 17}, {-1, c - 29},
-                                     {2, c - 19},  {6, c - 27},   {8, c - 16},     {10.5f, c - 6}, {11, c + 10}, {9, h - 12}, {6, h + 3}};
+    const std::vector<Vec2> crest = {{-9, h + 3},  {-13, h - 12}, {-14.5f, c + 10}, {-14, c - 10}, {-12, c - 24}, {-7, c - 19}, {-3, c - 31},
+                                     {1, c - 21},  {5, c - 30},   {9, c - 19},       {13, c - 24},  {14.5f, c - 8}, {15, c + 10}, {13, h - 12},
+                                     {9, h + 3}};
     const Layer mass = s.cover(Path().polygon(sampleSmooth(crest, 0.6f, 0.5f)));
     Texture t;
     t.focus = {0, 30};
     t.along = 0.1f;
-    t.across = 2.0f;
+    t.across = 0.6f;
     t.shine = 0.5f;
     paintMass(s, mass, t, k.seed * 9, hair);
 }
@@ -364,7 +367,7 @@ void paintHair(Sketch& s) {
         case Hair::Crop:
             t.focus = {0, 24};
             t.along = 0.16f;
-            t.across = 1.1f;
+            t.across = 0.6f;
             paintMass(s, cropMass(s), t, k.seed, hair);
             break;
         case Hair::Curly:
@@ -394,23 +397,24 @@ void paintHair(Sketch& s) {
         case Hair::Slick:
             t.focus = {0, 80};
             t.along = 0.06f;
-            t.across = 2.2f;
+            t.across = 0.55f;
             t.shine = 0.65f;
             paintMass(s, scalpMass(s, -6, 3.5f), t, k.seed, hair);
             break;
         case Hair::SidePart: {
             t.focus = {-16, k.crownY + 6};
             t.along = 0.08f;
-            t.across = 2.0f;
+            t.across = 0.6f;
             t.shine = 0.5f;
             const Layer mass = s.cover(massPath(scalpArc(s, -6, -6, [](float a) {
                                                     const float c = std::max(std::cos(a * kPi / 180.0f), 0.0f);
-                                                    return 2.0f + 3.5f * c * c + (a < 0 ? 1.0f : 0.0f) + (a > 5 && a < 50 ? 1.5f : 0.0f);
+                                                    return 2.0f + 4.0f * c * c + (a > -10 && a < 60 ? 2.5f : 0.0f);
                                                 }),
                                                 hairlinePoints(s, -6)));
             paintMass(s, mass, t, k.seed, hair);
-            const Layer part = intersect(s.cover(taperedStroke({{-17, k.hairlineY + 1}, {-16, k.hairlineY - 12}, {-13, k.crownY + 4}}, 0.8f, 0.6f, 0.2f)), mass);
-            s.put(part.blurred(0.6f), mix(s.skin.base, hair, 0.4f), 0.8f);
+            const Layer part = intersect(s.cover(taperedStroke({{-17, k.hairlineY + 1}, {-16, k.hairlineY - 12}, {-13, k.crownY + 4}}, 1.0f, 0.8f, 0.3f)), mass);
+            s.put(part.blurred(0.5f), mix(s.skin.base, hair, 0.25f), 0.95f);
+            paintLayer(s.c, intersect(subtract(part.shifted(2, 0).blurred(1.2f), part), mass), rgb(0.5f, 0.45f, 0.45f), 0.6f, Blend::Multiply);
             break;
         }
         case Hair::Mohawk:
@@ -419,7 +423,7 @@ void paintHair(Sketch& s) {
         case Hair::Spiky: {
             t.focus = {0, -10};
             t.along = 0.1f;
-            t.across = 2.4f;
+            t.across = 0.6f;
             t.shine = 0.45f;
             auto spikes = [](float a) {
                 const float up = std::clamp(1.0f - std::abs(a) / 95.0f, 0.0f, 1.0f);
@@ -432,14 +436,14 @@ void paintHair(Sketch& s) {
         case Hair::Long:
             t.focus = {0, k.crownY - 40};
             t.along = 0.05f;
-            t.across = 1.6f;
+            t.across = 0.45f;
             t.shine = 0.45f;
             paintLongFront(s, hair, t);
             break;
         case Hair::Fringe: {
             t.focus = {0, k.crownY - 30};
             t.along = 0.09f;
-            t.across = 2.2f;
+            t.across = 0.55f;
             t.shine = 0.4f;
             // The fringe's ragged edge low on the forehead.
             std::vector<Vec2> line = hairlinePoints(s, -6);
@@ -485,7 +489,7 @@ void paintBeard(Sketch& s) {
     Texture t;
     t.focus = {0, -20};
     t.along = 0.14f;
-    t.across = 1.6f;
+    t.across = 0.45f;
     t.shine = 0.2f;
     t.curls = 0;
     Path shape;

@@ -65,7 +65,7 @@ const Entry kEntries[kCount] = {
     {0.55f, Face::Square, Hair::Crop,      kBlack,      Beard::Moustache, Outfit::Gloves, 0xeeeeee, 0xc0202c, kEyeDark,      Mouth::Closed, 0, kGlowBlue, [](Look& k) { k.hairline = Hairline::Peak; }},
     {0.33f, Face::Round,  Hair::Curly,     kLightBrown, Beard::Sideburns, Outfit::Robe,   0x188040, 0xffcc30, kEyeHazel,     Mouth::Smile,  0, kGlowWarm, none},
     {0.60f, Face::Heavy,  Hair::Bald,      kBlack,      Beard::Goatee,    Outfit::Towel,  0xd8a020, 0x202020, kEyeDark,      Mouth::Closed, kEarring, kGlowBlue, none},
-    {0.38f, Face::Oval,   Hair::SidePart,  kChestnut,   Beard::None,      Outfit::Gloves, 0x2a4ac8, 0xffcc30, kEyeBrown,     Mouth::Smile,  0, kGlowGold, [](Look& k) { k.lid = 0.0f; }},
+    {0.38f, Face::Oval,   Hair::SidePart,  kChestnut,   Beard::None,      Outfit::Gloves, 0x2a4ac8, 0xffcc30, kEyeBrown,     Mouth::Smile,  0, kGlowGold, [](Look& k) { k.lid = 0.25f; k.browThick = 4.2f; k.browArch = 0.6f; }},
     {0.62f, Face::Wedge,  Hair::Spiky,     kBlack,      Beard::Stubble,   Outfit::Bare,   0, 0,                   kEyeDark,      Mouth::Smirk,  kChain, kGlowViolet, [](Look& k) { k.stubble = 0.5f; }},
     {0.14f, Face::Square, Hair::Crop,      kWhite,      Beard::Horseshoe, Outfit::Robe,   0xb01824, 0xf0f0f0, kEyeGrey,      Mouth::Grim,   kChinScar, kGlowRed, [](Look& k) { k.hairline = Hairline::Receding; k.lean = 0.75f; k.age = 1.0f; }},
     {0.66f, Face::Long,   Hair::Mohawk,    kBlack,      Beard::None,      Outfit::Gloves, 0x24242a, 0xc0202c, kEyeBrown,     Mouth::Closed, 0, kGlowWarm, none},
