@@ -302,13 +302,19 @@ void paintMouth(Sketch& s) {
         const Layer holeL = s.cover(Path().polygon(hole));
         s.put(holeL, hex(0x200a0a));
         const bool guard = k.mouth == Mouth::Guard;
-        const Rgba teeth = guard ? lighten(hex(k.gear), 0.25f) : hex(0xf0ebe0);
-        const Layer teethL = intersect(holeL, s.cover(Path().roundedRect(-w * 0.62f, my - 1, w * 1.24f, g * 0.72f + 1.2f, 1.5f)));
-        s.put(teethL, linearGradient(s.at(0, my), teeth, s.at(0, my + g), darken(teeth, 0.35f)));
-        if (!guard)
+        if (!guard) {
+            const Rgba teeth = hex(0xf0ebe0);
+            const Layer teethL = intersect(holeL, s.cover(Path().roundedRect(-w * 0.62f, my - 1, w * 1.24f, g * 0.72f + 1.2f, 1.5f)));
+            s.put(teethL, linearGradient(s.at(0, my), teeth, s.at(0, my + g), darken(teeth, 0.35f)));
             for (float x : {-7.5f, -2.6f, 2.6f, 7.5f}) s.put(intersect(teethL, s.cover(Path().rect(x - 0.3f, my, 0.6f, g))), hex(0x8a7a70), 0.35f);
-        else
-            s.put(intersect(teethL, s.cover(Path().ellipse(-3, my + 0.8f, 5, 0.9f)).blurred(0.8f)), hex(0xffffff), 0.5f);
+        } else {
+            // A gum shield filling the opening: glossy, with the ridge where the teeth bite into it.
+            const Rgba shield = lighten(hex(k.gear), 0.3f);
+            const Layer shieldL = intersect(holeL, s.cover(Path().roundedRect(-w * 0.78f, my - 1, w * 1.56f, g + 1.5f, 2.5f)));
+            s.put(shieldL, linearGradient(s.at(0, my), lighten(shield, 0.2f), s.at(0, my + g), darken(shield, 0.4f)));
+            s.put(intersect(shieldL, s.cover(taperedStroke({{-w * 0.6f, my + g * 0.5f}, {0, my + g * 0.58f}, {w * 0.6f, my + g * 0.5f}}, 0.2f, 0.6f, 0.2f))), darken(shield, 0.5f), 0.7f);
+            s.put(intersect(shieldL, s.cover(Path().ellipse(-3, my + g * 0.25f, w * 0.4f, 0.9f)).blurred(0.8f)), hex(0xffffff), 0.75f);
+        }
         paintLayer(s.c, intersect(holeL, s.cover(Path().ellipse(0, my + g * 0.2f, w, g * 0.5f)).blurred(1.5f)), hex(0x6a5a58), 0.5f, Blend::Multiply);
     }
     const Rgba lip = s.skin.lip;

@@ -82,6 +82,7 @@ struct Texture {
     float shine = 0.35f;
     float curls = 0;        // feature size of curls; 0 for straight strands
     float opacity = 1;
+    Vec2 lit{-12, 0};       // middle of the sheen, head frame; y 0 puts it near the crown
 };
 
 Rgba sheenOf(Rgba hair) { return luma(hair) < 0.22f ? rgb(0.22f, 0.24f, 0.3f) : lighten(hair, 0.4f); }
@@ -116,6 +117,7 @@ void paintMass(Sketch& s, const Layer& mass, const Texture& t, uint32_t seed, Rg
     s.put(mass.blurred(0.8f), base, 0.6f * t.opacity);
     s.put(mass, base, t.opacity);
     const Rgba sheen = sheenOf(hair);
+    const float litY = t.lit.y == 0 ? k.crownY + 22 : t.lit.y;
     if (t.curls > 0) {
         const Layer halo = mass.blurred(2.4f);
         const Layer edgeBlobs = intersect(subtract(halo.ramped(0.05f, 0.5f), mass),
@@ -131,10 +133,10 @@ void paintMass(Sketch& s, const Layer& mass, const Texture& t, uint32_t seed, Rg
         // Loose tips breaking the outline.
         const Layer fuzz = intersect(subtract(mass.blurred(2.6f).ramped(0.04f, 0.45f), mass), strandNoise(s, mass.blurred(2.6f), t, seed + 5).ramped(0.52f, 0.7f));
         s.put(fuzz, mix(hair, darken(hair, 0.3f), 0.5f), 0.75f * t.opacity);
-        const Layer zone = intersect(mass, s.cover(Path().ellipse(-12, k.crownY + 22, 36, 20)).blurred(10));
+        const Layer zone = intersect(mass, s.cover(Path().ellipse(t.lit.x, litY, 36, 20)).blurred(10));
         paintLayer(s.c, intersect(zone, n.ramped(0.25f, 0.05f)), sheen, 0.8f * t.shine * t.opacity, Blend::Screen);
     }
-    paintLayer(s.c, intersect(mass, s.cover(Path().ellipse(-14, k.crownY + 18, 26, 11)).blurred(9)), sheen, t.shine * 0.7f * t.opacity, Blend::Screen);
+    paintLayer(s.c, intersect(mass, s.cover(Path().ellipse(t.lit.x - 2, litY - 4, 26, 11)).blurred(9)), sheen, t.shine * 0.7f * t.opacity, Blend::Screen);
     // Turning away on the right, and a firm outer edge.
     paintLayer(s.c, subtract(mass, mass.shifted(-16, 0)).blurred(8), rgb(0.55f, 0.5f, 0.5f), 0.55f * t.opacity, Blend::Multiply);
     paintLayer(s.c, innerEdge(mass, 3, 1.5f), rgb(0.6f, 0.55f, 0.55f), 0.45f * t.opacity, Blend::Multiply);
@@ -490,8 +492,9 @@ void paintBeard(Sketch& s) {
     t.focus = {0, -20};
     t.along = 0.14f;
     t.across = 0.45f;
-    t.shine = 0.2f;
+    t.shine = 0.35f;
     t.curls = 0;
+    t.lit = {-14, k.chinY - 14};
     Path shape;
     const std::vector<Vec2> moustache = {{0, k.noseY + 2}, {k.noseW + 1, k.noseY + 2.5f}, {k.mouthW + 2.5f, k.mouthY + 2.5f}, {k.mouthW - 1.5f, k.mouthY + 1.2f}, {0, k.mouthY - k.lipU * 0.45f}};
     switch (k.beard) {
