@@ -244,18 +244,18 @@ void paintDreadsBehind(Sketch& s, Rgba hair) {
 
 void paintDreadsFront(Sketch& s, Rgba hair) {
     const Look& k = s.k;
+    // Locks falling beside the face, over the ears; their roots go under the hair on the skull.
+    for (int i = 0; i < 6; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const float q = static_cast<float>(i / 2);
+        const float x = side * (k.headW - 10 + q * 5);
+        paintLock(s, lockSpine(x, -46 + q * 4, 86 + q * 10, side * (5 + q * 4)), 4.0f, hair, k.seed + 40 + static_cast<uint32_t>(i));
+    }
     const Layer mass = scalpMass(s, -10, 4, 2.5f, 20);
     Texture t;
     t.curls = 2.0f;
     t.shine = 0.2f;
     paintMass(s, mass, t, k.seed * 7, hair);
-    // Locks falling beside the face, over the ears.
-    for (int i = 0; i < 6; ++i) {
-        const float side = i % 2 ? 1.0f : -1.0f;
-        const float q = static_cast<float>(i / 2);
-        const float x = side * (k.headW - 10 + q * 5);
-        paintLock(s, lockSpine(x, -34 + q * 4, 74 + q * 10, side * (5 + q * 4)), 4.0f, hair, k.seed + 40 + static_cast<uint32_t>(i));
-    }
     // Root ends over the forehead.
     for (int i = 0; i < 5; ++i) {
         const float x = -20 + static_cast<float>(i) * 10;
