@@ -43,8 +43,10 @@ std::vector<Vec2> headHalf(const Look& k) {
 // The x offset of a broken bridge at height y.
 float bridgeBend(const Look& k, float y) {
     if (k.broken == 0) return 0;
+    // Straight down to the break a third of the way, then off to one side and back towards the tip.
     const float t = std::clamp((y + 6) / (k.noseY + 2), 0.0f, 1.0f);
-    return k.broken * std::sin(t * 3.14159f * 0.85f);
+    if (t < 0.38f) return k.broken * 0.25f * t / 0.38f;
+    return k.broken * (0.25f + 0.75f * std::sin((t - 0.38f) / 0.62f * 3.14159f * 0.75f));
 }
 
 // ---- Ears ----
@@ -53,7 +55,7 @@ void paintEar(Sketch& s, float side) {
     const Look& k = s.k;
     const bool cauli = side < 0 && (k.marks & kCauliflower);
     const float a = k.headW - 4.0f;  // where the ear meets the head
-    const float e = k.earSize * (cauli ? 1.12f : 1.0f);
+    const float e = k.earSize * (cauli ? 1.18f : 1.0f);
     auto P = [&](float x, float y) { return Vec2{side * (a + x * e), 6 + (y - 6) * e}; };
     const std::vector<Vec2> shape = {P(-1, -13), P(5, -17), P(11, -12), P(13, -1), P(11, 13), P(6.5f, 25), P(2, 28),
                                      P(-2, 24)};
@@ -74,10 +76,11 @@ void paintEar(Sketch& s, float side) {
     s.deepen(intersect(ear, s.cover(Path().ellipse(side * (a + 4), 21, 3, 2.2f)).blurred(1.5f)), 0.2f);
     if (cauli) {
         // Lumps over the upper rim, each lit on top and shaded below.
-        for (const Vec2 p : {P(6, -12), P(10.5f, -5), P(10, 6), P(5.5f, 1)}) {
-            const Layer lump = intersect(ear, s.cover(Path().circle(p.x, p.y, 3.2f)));
-            s.light(intersect(lump, s.cover(Path().circle(p.x - side * 0.8f, p.y - 1.2f, 2)).blurred(1.2f)), 0.45f);
-            s.deepen(intersect(lump, s.cover(Path().circle(p.x + side * 0.6f, p.y + 1.8f, 2.2f)).blurred(1.2f)), 0.4f);
+        s.deepen(intersect(ear, s.cover(Path().ellipse(side * (a + 6), 2, 4, 10)).blurred(2)), 0.35f);
+        for (const Vec2 p : {P(5, -13), P(10, -8), P(11.5f, 1), P(9.5f, 10), P(5.5f, -3), P(6.5f, 6)}) {
+            const Layer lump = intersect(ear, s.cover(Path().circle(p.x, p.y, 3.0f)));
+            s.light(intersect(lump, s.cover(Path().circle(p.x - side * 0.9f, p.y - 1.2f, 1.8f)).blurred(1.0f)), 0.7f);
+            s.deepen(intersect(lump, s.cover(Path().circle(p.x + side * 0.7f, p.y + 1.8f, 2.0f)).blurred(1.0f)), 0.55f);
         }
     }
     s.deepen(intersect(ear, s.cover(lineStroke(smoothShape(shape), 1.0f))), 0.35f);

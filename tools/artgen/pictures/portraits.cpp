@@ -47,7 +47,7 @@ void none(Look&) {}
 const Entry kEntries[kCount] = {
     // 1..28: light to olive to brown.
     {0.05f, Face::Oval,   Hair::Crop,      kDarkBrown,  Beard::None,      Outfit::Gloves, 0xc0202c, 0xf4f4f4, kEyeBlue,      Mouth::Closed, 0, kGlowBlue, none},
-    {0.10f, Face::Heavy,  Hair::Bald,      kDarkBrown,  Beard::Stubble,   Outfit::Towel,  0xeeeeea, 0xc0202c, kEyeGrey,      Mouth::Grim,   kCauliflower, kGlowWarm, [](Look& k) { k.broken = 3.5f; k.stubble = 0.7f; k.browAngle = 1.5f; k.age = 0.4f; }},
+    {0.10f, Face::Heavy,  Hair::Bald,      kDarkBrown,  Beard::Stubble,   Outfit::Towel,  0xeeeeea, 0xc0202c, kEyeGrey,      Mouth::Grim,   kCauliflower, kGlowWarm, [](Look& k) { k.broken = 5.0f; k.stubble = 0.7f; k.browAngle = 1.5f; k.age = 0.4f; }},
     {0.16f, Face::Long,   Hair::Slick,     kBlack,      Beard::Moustache, Outfit::Robe,   0xa01824, 0xffcc30, kEyeDark,      Mouth::Closed, 0, kGlowRed, [](Look& k) { k.hairline = Hairline::Receding; k.lid = 0.45f; k.age = 0.5f; }},
     {0.04f, Face::Round,  Hair::Crop,      kGinger,     Beard::None,      Outfit::Bare,   0, 0,                   kEyeLightBlue, Mouth::Smile,  kFreckles, kGlowBlue, [](Look& k) { k.hairlineY = -40; k.lid = 0.05f; }},
     {0.20f, Face::Oval,   Hair::Spiky,     kBlond,      Beard::None,      Outfit::Gloves, 0x2a4ac8, 0xf4f4f4, kEyeGreen,     Mouth::Teeth,  0, kGlowGold, none},
@@ -82,7 +82,7 @@ const Entry kEntries[kCount] = {
     {0.96f, Face::Square, Hair::Shaved,    kBlack,      Beard::Horseshoe, Outfit::Gloves, 0xd8a020, 0x202020, kEyeDark,      Mouth::Closed, 0, kGlowRed, none},
     {0.88f, Face::Oval,   Hair::Dreads,    kBlack,      Beard::Goatee,    Outfit::Gloves, 0x1a8a3a, 0xffcc30, kEyeDark,      Mouth::Closed, 0, kGlowWarm, none},
     {0.78f, Face::Round,  Hair::Afro,      kBlack,      Beard::Sideburns, Outfit::Bare,   0, 0,                   kEyeBrown,     Mouth::Smile,  0, kGlowBlue, none},
-    {1.00f, Face::Heavy,  Hair::Bald,      kBlack,      Beard::None,      Outfit::Gloves, 0x24242a, 0xffcc30, kEyeDark,      Mouth::Grim,   kBrowScar, kGlowRed, [](Look& k) { k.broken = -3.0f; k.browAngle = 2.2f; k.lid = 0.4f; }},
+    {1.00f, Face::Heavy,  Hair::Bald,      kBlack,      Beard::None,      Outfit::Gloves, 0x24242a, 0xffcc30, kEyeDark,      Mouth::Grim,   kBrowScar, kGlowRed, [](Look& k) { k.broken = -4.5f; k.browAngle = 2.2f; k.lid = 0.4f; }},
     {0.84f, Face::Long,   Hair::Curly,     kBlond,      Beard::ChinStrap, Outfit::Robe,   0xeeeeee, 0xc0202c, kEyeBrown,     Mouth::Closed, kEarring, kGlowGold, none},
     {0.90f, Face::Square, Hair::Shaved,    kGrey,       Beard::Full,      Outfit::Towel,  0xb81c28, 0xf4f4f4, kEyeDark,      Mouth::Closed, 0, kGlowViolet, [](Look& k) { k.hairColour = kWhite; k.lean = 0.7f; k.lid = 0.5f; k.age = 0.9f; }},
 };
