@@ -57,6 +57,7 @@ Catalog buildCatalog() {
     addLoadSave(catalog);
     addFighterSprites(catalog);
     addIcon(catalog);
+    addPortraits(catalog);
     return catalog;
 }
 
