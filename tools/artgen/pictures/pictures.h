@@ -12,5 +12,7 @@ void addNewsBox(Catalog& catalog);        // gfx/CALENDAR.jpg
 void addTutorialPanel(Catalog& catalog);  // gfx/tutorial.jpg
 void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jpg
 void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
+void addPanels(Catalog& catalog);         // gfx/PANLEFT01.jpg, gfx/PANRIGHT02.jpg
+void addRanksSheet(Catalog& catalog);     // gfx/RANKS.jpg
 
 }  // namespace artgen
