@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "shell/resources.h"
+#include "shell/slots.h"
 #include "world/money.h"
 #include "world/random.h"
 #include "world/records.h"
@@ -183,9 +184,9 @@ void randomEvent() {
     process.pendingMessage = static_cast<int16_t>(rnd(4) + kMsgEventMoney);
     career.eventValue = static_cast<int16_t>(rnd(5) + 1);
     const int event = process.pendingMessage - kMsgEventMoney + 1;
-    // The event's picture goes into slot 13, which the message box shows beside its lines.
-    shell::freePicture(13);
-    shell::loadPicture(13, platform::formatText("gfx//random%02d.jpg", {event}));
+    // The event's picture goes into its slot, which the message box shows beside its lines.
+    shell::freePicture(shell::slot::kEvent);
+    shell::loadPicture(shell::slot::kEvent, platform::formatText("gfx//random%02d.jpg", {event}));
     if (process.pendingMessage == kMsgEventMoney) {
         world::addMoney(career.eventValue * 100);
         return;

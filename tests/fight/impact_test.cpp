@@ -119,7 +119,7 @@ TEST(Impact, HitSoundsFollowTheDamage) {
         {4.01f, 4.99f, {FightSound::Hit2, FightSound::Hit3}},
         {5.01f, 20.0f, {FightSound::Hit3}},
     };
-    fight::playFightSound = recordSound;
+    fight::soundHook = recordSound;
     for (const Case& c : cases) {
         setUpPunch(1, 50, 400, 1000);
         seedWhere([&c](Lookahead l) {
@@ -131,7 +131,7 @@ TEST(Impact, HitSoundsFollowTheDamage) {
         fight::resolveImpact(1);
         EXPECT_EQ(sounds, c.played) << "damage in " << c.low << ".." << c.high;
     }
-    fight::playFightSound = nullptr;
+    fight::soundHook = nullptr;
 }
 
 TEST(Impact, BelowThreeHealthGoesDownAndLosesThreeTimesTheDamage) {
