@@ -2,6 +2,8 @@
 
 #include "art/launcher_sheet.h"
 #include "art/menu_sheet.h"
+#include "art/panels_sheet.h"
+#include "art/ranks_sheet.h"
 
 namespace art {
 namespace {
@@ -9,6 +11,9 @@ namespace {
 constexpr Sheet kSheets[] = {
     launcher::kSheet,
     menu::kSheet,
+    panels::kLeftSheet,
+    panels::kRightSheet,
+    ranks::kSheet,
 };
 
 }  // namespace

@@ -54,13 +54,11 @@ void rightPanel(Canvas& c) {
     const Box footer = local(435, 466, 760, 497);
     Path band;
     band.roundedRect(footer.x, footer.y, footer.w, footer.h, 5);
-    c.fill(band, linearGradient({0, footer.y}, hex(0x03050f, 0.85f), {0, footer.bottom()}, hex(0x0b1336, 0.85f)));
+    c.fill(band, linearGradient({0, footer.y}, hex(0x03050f, 0.5f), {0, footer.bottom()}, hex(0x0b1336, 0.5f)));
     c.fillRect(static_cast<int>(footer.x + 3), static_cast<int>(footer.y), static_cast<int>(footer.w - 6), 1,
                hex(0, 0.7f));
     c.fillRect(static_cast<int>(footer.x + 3), static_cast<int>(footer.bottom() - 1), static_cast<int>(footer.w - 6), 1,
                withAlpha(kRim, 0.4f));
-    // Red hairlines at its ends, as on the label box of the header.
-    for (float x : {footer.x + 6, footer.right() - 8}) c.fillRect(static_cast<int>(x), static_cast<int>(footer.y + 7), 2, 17, withAlpha(kRed, 0.85f));
 }
 
 Canvas paintPanels() {
@@ -85,7 +83,7 @@ Canvas makeRight(const Context&) {
 
 }  // namespace
 
-// Both halves at quality 95 (full colour resolution): the red hairlines sit near the cut.
+// Both halves at quality 95 (full colour resolution): the rims are one pixel wide.
 void addPanels(Catalog& catalog) {
     catalog.push_back({"gfx/PANLEFT01.jpg", makeLeft, 95});
     catalog.push_back({"gfx/PANRIGHT02.jpg", makeRight, 95});
