@@ -63,7 +63,7 @@ int16_t boxerValue(const world::Boxer& b) {
     return static_cast<int16_t>(scaled / static_cast<float>(b.age / 5));
 }
 
-// Steps 8 to 12 for the boxer in slot i.
+// Training, wear, the contract count-down and sponsor offers for the boxer in slot i.
 void trainAndOffer(int i, int m) {
     world::Boxer& b = slotBoxer(i);
     int load = 0;
@@ -104,7 +104,7 @@ void trainAndOffer(int i, int m) {
     }
 }
 
-// Steps 5 to 12 for every slot. False when the advance stops (the last boxer's contract ended).
+// The monthly work of every stable slot. False when the advance stops (the last boxer's contract ended).
 bool runStable(int m) {
     for (int i = 0; i < world::kStableSize; ++i) {
         career.motivateUsed[i] = 0;
@@ -143,7 +143,7 @@ void ageBoxer(world::Boxer& b) {
     b.potential[6] = static_cast<int16_t>(b.potential[6] - (rnd(2) + 1));
 }
 
-// Steps 14 to 19. False when the career ends here.
+// The turn of the year: ageing, retirements and the manager's birthday. False when the career ends here.
 bool yearEnd() {
     for (int i = 0; i < world::kStableSize; ++i) {
         if (career.manager.stable[i] < 0) continue;
@@ -204,7 +204,7 @@ void randomEvent() {
     }
 }
 
-// Step 26, and the ranges every later reader relies on: skill <= ceiling <= 99, ceilings of the
+// The last tidy-up of the month, and the ranges every later reader relies on: skill <= ceiling <= 99, ceilings of the
 // trainable skills at least 2 and their skills at least 1.
 void tidyStable() {
     int count = 0;

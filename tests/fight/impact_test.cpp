@@ -58,7 +58,7 @@ TEST(Impact, DistanceDecidesHitsAndMisses) {
     struct Case {
         int distance, hits, misses;
     };
-    // Judged by step 1 below 100, and again as a miss from 90 on.
+    // Within 100 the punch is judged as a hit, and from 90 on also as a miss.
     const Case cases[] = {{60, 1, 0}, {89, 1, 0}, {90, 1, 1}, {99, 1, 1}, {100, 0, 1}, {140, 0, 1}};
     for (int a : {0, 1}) {
         for (const Case& c : cases) {

@@ -14,5 +14,6 @@ void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jp
 void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
 void addPanels(Catalog& catalog);         // gfx/PANLEFT01.jpg, gfx/PANRIGHT02.jpg
 void addRanksSheet(Catalog& catalog);     // gfx/RANKS.jpg
+void addIcon(Catalog& catalog);           // gfx/icon.png
 
 }  // namespace artgen
