@@ -213,14 +213,15 @@ void drawHistory(const std::string& name) {
     centred(name, 45, 300, 115);
     stable::HistoryRow rows[stable::kHistoryRows];
     const int count = stable::historyRows(career.selectedBoxer, rows);
+    // Each row's band goes under both its lines, so the date line is not tinted by it.
     for (int r = 0; r < count; ++r) {
         const int y = 26 * r;
-        centred(rows[r].date, 45, 300, 132 + y);
         switch (rows[r].outcome) {
             case stable::Outcome::Win: platform::fillRect(45, 131 + y, 301, 156 + y, 0, 0.8f, 0, 0.6f); break;
             case stable::Outcome::Loss: platform::fillRect(45, 131 + y, 301, 156 + y, 1, 0, 0, 0.6f); break;
             case stable::Outcome::Draw: platform::fillRect(45, 131 + y, 301, 156 + y, 0, 0, 0.6f, 0.6f); break;
         }
+        centred(rows[r].date, 45, 300, 132 + y);
         centred(rows[r].result, 45, 300, 144 + y);
     }
 }
