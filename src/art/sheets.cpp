@@ -1,5 +1,6 @@
 #include "art/sheets.h"
 
+#include "art/fight_sprites.h"
 #include "art/launcher_sheet.h"
 #include "art/menu_sheet.h"
 #include "art/panels_sheet.h"
@@ -14,6 +15,8 @@ constexpr Sheet kSheets[] = {
     panels::kLeftSheet,
     panels::kRightSheet,
     ranks::kSheet,
+    sprites::kBoxersSheet,
+    sprites::kDownSheet,
 };
 
 }  // namespace

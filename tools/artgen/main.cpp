@@ -53,6 +53,7 @@ Catalog buildCatalog() {
     addSkillIcons(catalog);
     addPanels(catalog);
     addRanksSheet(catalog);
+    addFighterSprites(catalog);
     addIcon(catalog);
     return catalog;
 }

@@ -14,6 +14,7 @@ void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jp
 void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
 void addPanels(Catalog& catalog);         // gfx/PANLEFT01.jpg, gfx/PANRIGHT02.jpg
 void addRanksSheet(Catalog& catalog);     // gfx/RANKS.jpg
+void addFighterSprites(Catalog& catalog); // gfx/BOXERS.png, gfx/DOWN.png
 void addIcon(Catalog& catalog);           // gfx/icon.png
 
 }  // namespace artgen
