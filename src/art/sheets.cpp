@@ -1,7 +1,10 @@
 #include "art/sheets.h"
 
+#include "art/create_sheet.h"
 #include "art/fight_sprites.h"
 #include "art/launcher_sheet.h"
+#include "art/loadsave_sheet.h"
+#include "art/mainmenu_sheet.h"
 #include "art/menu_sheet.h"
 #include "art/panels_sheet.h"
 #include "art/ranks_sheet.h"
@@ -15,6 +18,9 @@ constexpr Sheet kSheets[] = {
     panels::kLeftSheet,
     panels::kRightSheet,
     ranks::kSheet,
+    mainmenu::kSheet,
+    create::kSheet,
+    loadsave::kSheet,
     sprites::kBoxersSheet,
     sprites::kDownSheet,
 };

@@ -53,6 +53,10 @@ Catalog buildCatalog() {
     addSkillIcons(catalog);
     addPanels(catalog);
     addRanksSheet(catalog);
+    addMainMenu(catalog);
+    addLogo(catalog);
+    addCreate(catalog);
+    addLoadSave(catalog);
     addFighterSprites(catalog);
     addIcon(catalog);
     return catalog;
