@@ -5,7 +5,10 @@
 
 #include "screens/boxers.h"
 #include "screens/rankings.h"
+#include "platform/image.h"
+#include "shell/resources.h"
 #include "shell/shell_fixture.h"
+#include "shell/slots.h"
 #include "shell/state.h"
 #include "world/records.h"
 
@@ -105,6 +108,32 @@ TEST_F(ScreensFrameTest, ReleaseChargesTheLeavingBoxersFee) {
     EXPECT_EQ(career.selectedBoxer, 50);
     EXPECT_EQ(career.selectedSlot, 0);
     EXPECT_EQ(career.boxers[51].owner, world::kFreeAgent);
+}
+
+// The portrait slot is emptied on entering the screen: a boxer selected elsewhere (the rankings
+// screen's arrows) shows his own portrait, not the last one loaded.
+TEST_F(ScreensFrameTest, EnteringTheScreenShowsTheSelectedBoxersOwnPortrait) {
+    auto picture = [](int size) {
+        platform::Image image;
+        image.width = image.height = size;
+        image.rgba.assign(static_cast<size_t>(size * size * 4), 200);
+        return platform::encodeTga(image);
+    };
+    folder.write("gfx/boxer05.jpg", picture(2));
+    folder.write("gfx/boxer07.jpg", picture(3));
+    career.boxers[50].portrait = 5;
+    career.boxers[51].portrait = 7;
+    career.selectedBoxer = 50;
+    enter(shell::kBoxers);
+    EXPECT_EQ(shell::slots[shell::slot::kPortrait].width, 2);
+    career.selectedBoxer = 51;
+    career.selectedSlot = 1;
+    enter(shell::kBoxers);
+    EXPECT_EQ(shell::slots[shell::slot::kPortrait].width, 3);
+    // A row click loads the row's boxer.
+    click(600, 137);
+    EXPECT_EQ(career.selectedBoxer, 50);
+    EXPECT_EQ(shell::slots[shell::slot::kPortrait].width, 2);
 }
 
 }  // namespace
