@@ -51,6 +51,8 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
+    addPanels(catalog);
+    addRanksSheet(catalog);
     addMainMenu(catalog);
     addLogo(catalog);
     addCreate(catalog);
