@@ -10,6 +10,8 @@
 #include "art/result_sheet.h"
 #include "art/starlet_sheet.h"
 #include "art/text_only_sheet.h"
+#include "art/panels_sheet.h"
+#include "art/ranks_sheet.h"
 
 namespace art {
 namespace {
@@ -23,6 +25,9 @@ constexpr Sheet kSheets[] = {
     result::kVictory,
     result::kDraw,
     result::kLost,
+    panels::kLeftSheet,
+    panels::kRightSheet,
+    ranks::kSheet,
     mainmenu::kSheet,
     create::kSheet,
     loadsave::kSheet,

@@ -55,12 +55,15 @@ Catalog buildCatalog() {
     addFightRoom(catalog);
     addStarletSheet(catalog);
     addResultPictures(catalog);
+    addPanels(catalog);
+    addRanksSheet(catalog);
     addMainMenu(catalog);
     addLogo(catalog);
     addCreate(catalog);
     addLoadSave(catalog);
     addFighterSprites(catalog);
     addIcon(catalog);
+    addPortraits(catalog);
     return catalog;
 }
 
