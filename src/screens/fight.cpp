@@ -4,6 +4,8 @@
 // scrolls the log and, in the text-only view, clicks the commentary area to go on after the bell.
 #include "screens/fight.h"
 
+#include <string_view>
+
 #include "art/fight_room_sheet.h"
 #include "art/fight_sprites.h"
 #include "art/text_only_sheet.h"
@@ -196,6 +198,14 @@ void drawButton(int id, int slot) {
     shell::drawSlotTransformed(slot, r.sheetX, r.sheetY, r.sheetX + r.width, r.sheetY + r.height, r.x, r.y, 0.8f);
 }
 
+// A line's text as far as it fits the description column, so that a long name never runs into the
+// time beside it.
+std::string_view fitted(std::string_view text) {
+    constexpr int kColumnWidth = 325 - 28;
+    while (!text.empty() && font().textWidth(text) > kColumnWidth) text.remove_suffix(1);
+    return text;
+}
+
 // The log: twelve lines from the first shown, each with its time and icon.
 void drawLog() {
     shell::drawSlotBlended(shell::slot::kTextOnly, text_only::kPanel, text_only::kPanelAt.x, text_only::kPanelAt.y);
@@ -209,7 +219,7 @@ void drawLog() {
         const fight::CommentLine& line = log.lines[static_cast<size_t>(i)];
         if (line.kind < 0) continue;
         const int y = row * text_only::kRowStep + text_only::kFirstRowY;
-        font().textLeft(line.text, 28, y);
+        font().textLeft(fitted(line.text), 28, y);
         font().textCentered(fight::logTime(line), 330, 435, y);
         if (line.kind == fight::kOpponentLine) shell::drawSlotBlended(shell::slot::kTextOnly, text_only::kOpponentIcon, 440, static_cast<float>(y - 6));
         if (line.kind == fight::kPlayerLine) shell::drawSlotBlended(shell::slot::kTextOnly, text_only::kPlayerIcon, 440, static_cast<float>(y - 6));
