@@ -9,9 +9,11 @@
 #include "screens/career_frame.h"
 #include "screens/create_manager.h"
 #include "screens/fight.h"
+#include "screens/fight_result.h"
 #include "screens/finances.h"
 #include "screens/game_menu.h"
 #include "screens/launcher.h"
+#include "screens/main_menu.h"
 #include "screens/market.h"
 #include "screens/pre_fight.h"
 #include "screens/rankings.h"
@@ -45,7 +47,7 @@ void registerGame() {
     // Built at run time from the screens' own entries, which live in their files.
     const shell::ScreenTable table = {
         kEmpty,                          // 0: never a screen
-        kEmpty,                          // 1 main menu
+        screens::kMainMenuScreen,        // 1 main menu
         screens::kCreateManagerScreen,   // 2 create manager
         screens::kBoxersScreen,          // 3 boxers
         screens::kLauncherScreen,        // 4 launcher
@@ -54,7 +56,7 @@ void registerGame() {
         screens::kMarketScreen,          // 7 boxer market
         screens::kPreFightScreen,        // 8 pre-fight
         screens::kFightScreen,           // 9 fight
-        kEmpty,                          // 10 fight result
+        screens::kFightResultScreen,     // 10 fight result
         screens::kCalendarScreen,        // 11 calendar
         screens::kGameMenuScreen,        // 12 game menu
     };

@@ -51,8 +51,19 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
+    addTextOnlySheet(catalog);
+    addFightRoom(catalog);
+    addStarletSheet(catalog);
+    addResultPictures(catalog);
+    addPanels(catalog);
+    addRanksSheet(catalog);
+    addMainMenu(catalog);
+    addLogo(catalog);
+    addCreate(catalog);
+    addLoadSave(catalog);
     addFighterSprites(catalog);
     addIcon(catalog);
+    addPortraits(catalog);
     return catalog;
 }
 

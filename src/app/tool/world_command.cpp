@@ -1,13 +1,16 @@
-// varnel-tool world --seed N [--month M] [--year Y]: generates the world the game makes after seeding
-// the generator with N and prints every career value as JSON: the calendar, one object per part of the
-// career (manager, stableSlots, finances, market, screen, session), the fights, the boxers and the
-// reference tables, every field under its name in the records' description.
+// varnel-tool world --seed N [--month M] [--year Y] [--quick-start] [--advance K]: generates the world
+// the game makes after seeding the generator with N and prints every career value as JSON: the
+// calendar, one object per part of the career (manager, stableSlots, finances, market, screen,
+// session), the fights, the boxers and the reference tables, every field under its name in the
+// records' description. With --quick-start it first plays the main menu's quick start, then K presses
+// of the calendar's advance button, and adds what each press did ("run").
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "app/tool/career_run.h"
 #include "app/tool/commands.h"
 #include "app/tool/json.h"
 #include "app/tool/record_json.h"
@@ -38,7 +41,7 @@ void writeSectionObject(Json& j, const char* key, Section section) {
     j.endObject();
 }
 
-void writeWorld(Json& j, uint32_t seed) {
+void writeWorld(Json& j, uint32_t seed, void (*more)(Json&) = nullptr) {
     const world::CareerState& c = world::career;
     j.beginObject();
     j.number("seed", static_cast<long long>(seed));
@@ -75,8 +78,18 @@ void writeWorld(Json& j, uint32_t seed) {
     }
     j.endArray();
     writeSection(j, Section::Reference);
+    if (more) more(j);
     j.endObject();
 }
+
+// What --quick-start and --advance asked for and what the presses did.
+struct {
+    bool quickStart = false;
+    int advances = 0;
+    std::vector<tool::Press> presses;
+} run;
+
+void writeRun(Json& j) { tool::writeCareerRun(j, run.quickStart, run.advances, run.presses); }
 
 bool parseNumber(const char* text, long long low, long long high, long long& out) {
     const char* end = text + std::strlen(text);
@@ -86,9 +99,10 @@ bool parseNumber(const char* text, long long low, long long high, long long& out
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: varnel-tool world --seed N [--month M] [--year Y]\n"
+                 "usage: varnel-tool world --seed N [--month M] [--year Y] [--quick-start] [--advance K]\n"
                  "  N: generator seed (0..4294967295); M: calendar month index, 0 = January (default 4);\n"
-                 "  Y: calendar year (default: this year)\n");
+                 "  Y: calendar year (default: this year); --quick-start: the main menu's quick start;\n"
+                 "  K: presses of the calendar's advance button after it (0..1200), messages dismissed\n");
     return 2;
 }
 
@@ -96,14 +110,21 @@ int runWorld(int argc, char** argv) {
     long long seed = -1;
     long long month = world::career.month;
     long long year = -1;
+    long long advances = 0;
+    bool quickStart = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--quick-start") {
+            quickStart = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         const char* value = argv[++i];
         bool ok = false;
         if (option == "--seed") ok = parseNumber(value, 0, 4294967295LL, seed);
         else if (option == "--month") ok = parseNumber(value, 0, 11, month);
         else if (option == "--year") ok = parseNumber(value, 0, 32767, year);
+        else if (option == "--advance") ok = parseNumber(value, 0, 1200, advances);
         if (!ok) return usage();
     }
     if (seed < 0) return usage();
@@ -121,8 +142,15 @@ int runWorld(int argc, char** argv) {
     // The year is only stored by generation, never used by it.
     if (year >= 0) world::career.year = static_cast<int32_t>(year);
 
+    // The career runs on the headless clock, which stays at 0 wherever the rules reseed from it.
+    const bool playing = quickStart || advances > 0;
+    if (playing) {
+        run.quickStart = quickStart;
+        run.advances = static_cast<int>(advances);
+        run.presses = tool::playCareer(quickStart, run.advances);
+    }
     Json j;
-    writeWorld(j, static_cast<uint32_t>(seed));
+    writeWorld(j, static_cast<uint32_t>(seed), playing ? writeRun : nullptr);
     std::fwrite(j.result().data(), 1, j.result().size(), stdout);
     std::fputc('\n', stdout);
     return 0;
