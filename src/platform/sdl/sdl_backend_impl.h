@@ -7,6 +7,7 @@
 #include <SDL_opengl.h>
 
 #include <deque>
+#include <vector>
 #include <unordered_map>
 
 #include "platform/backend.h"
@@ -74,6 +75,14 @@ private:
         bool nearest = false;  // its current filtering
     };
 
+    // sdl_draw.cpp: pictures drawn one after another with the same texture and blending go to
+    // the driver as one batch of quads; anything else that draws, reads or changes the frame or a
+    // texture flushes the batch first, so the order of the drawing is kept.
+    struct BatchVertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    void flushBatch();
+
     // sdl_window.cpp
     bool createPictureTarget();
     void releaseGl();
@@ -127,6 +136,9 @@ private:
     float tint_[4] = {1, 1, 1, 1};
     bool nearest_ = true;
     std::unordered_map<unsigned, Texture> textures_;
+    std::vector<BatchVertex> batch_;
+    GLuint batchTexture_ = 0;
+    bool batchBlend_ = false;
     unsigned nextTexture_ = 1;
 
     SDL_AudioDeviceID audio_ = 0;

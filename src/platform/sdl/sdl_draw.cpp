@@ -20,6 +20,7 @@ unsigned SdlBackend::createTexture(const Image& image, const std::string&) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (image.width > maxSize || image.height > maxSize) return 0;
+    flushBatch();
     clearGlErrors();
     Texture t;
     t.width = image.width;
@@ -50,7 +51,10 @@ void SdlBackend::destroyTexture(unsigned texture) {
     if (it == textures_.end()) return;
     // A texture of an earlier window's context is already gone; its name may now belong to
     // another texture of the new context.
-    if (gl_ && it->second.context == context_ && it->second.name) glDeleteTextures(1, &it->second.name);
+    if (gl_ && it->second.context == context_ && it->second.name) {
+        flushBatch();
+        glDeleteTextures(1, &it->second.name);
+    }
     textures_.erase(it);
 }
 
@@ -67,7 +71,15 @@ void SdlBackend::draw(const DrawCommand& c) {
     if (w == 0 || h == 0) return;
 
     drawnSinceSwap_ = true;
-    glBindTexture(GL_TEXTURE_2D, t.name);
+    const bool blend = c.blend != BlendMode::Opaque;
+    if (!batch_.empty() && (batchTexture_ != t.name || batchBlend_ != blend || t.nearest != nearest_)) flushBatch();
+    if (batch_.empty()) {
+        glBindTexture(GL_TEXTURE_2D, t.name);
+        if (blend) glEnable(GL_BLEND);
+        else glDisable(GL_BLEND);
+        batchTexture_ = t.name;
+        batchBlend_ = blend;
+    }
     if (t.nearest != nearest_) {
         t.nearest = nearest_;
         const GLint filter = t.nearest ? GL_NEAREST : GL_LINEAR;
@@ -78,10 +90,7 @@ void SdlBackend::draw(const DrawCommand& c) {
     float v1 = c.sy1 / static_cast<float>(t.height), v2 = c.sy2 / static_cast<float>(t.height);
     if (c.flipH) std::swap(u1, u2);
     if (c.flipV) std::swap(v1, v2);
-
-    if (c.blend == BlendMode::Opaque) glDisable(GL_BLEND);
-    else glEnable(GL_BLEND);
-    glColor4f(tint_[0], tint_[1], tint_[2], tint_[3] * (c.transformed ? c.alpha : 1.0f));
+    const float alpha = tint_[3] * (c.transformed ? c.alpha : 1.0f);
 
     // Corners relative to the destination's centre: top-left, top-right, bottom-right, bottom-left.
     float dx[4] = {-w / 2, w / 2, w / 2, -w / 2};
@@ -99,16 +108,29 @@ void SdlBackend::draw(const DrawCommand& c) {
         }
     }
     const float us[4] = {u1, u2, u2, u1}, vs[4] = {v1, v1, v2, v2};
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4; ++i) {
-        glTexCoord2f(us[i], vs[i]);
-        glVertex2f(cx + dx[i], cy + dy[i]);
-    }
-    glEnd();
+    for (int i = 0; i < 4; ++i)
+        batch_.push_back({cx + dx[i], cy + dy[i], us[i], vs[i], tint_[0], tint_[1], tint_[2], alpha});
+}
+
+void SdlBackend::flushBatch() {
+    if (batch_.empty()) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    glVertexPointer(2, GL_FLOAT, stride, &batch_[0].x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &batch_[0].u);
+    glColorPointer(4, GL_FLOAT, stride, &batch_[0].r);
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch_.size()));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    batch_.clear();
 }
 
 void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
+    flushBatch();
     drawnSinceSwap_ = true;
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -124,6 +146,7 @@ void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float
 
 void SdlBackend::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
+    flushBatch();
     drawnSinceSwap_ = true;
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
@@ -140,6 +163,7 @@ bool SdlBackend::readScreen(Image& out) {
     if (!gl_) return false;
     const size_t row = static_cast<size_t>(pictureWidth_) * 4;
     std::vector<uint8_t> raw(row * static_cast<size_t>(pictureHeight_));
+    flushBatch();
     clearGlErrors();
     // The picture being drawn, or else the last one shown. Drawn straight into the window, the
     // first is in the back buffer; the last one shown is in the offscreen picture when it was kept

@@ -128,6 +128,7 @@ bool SdlBackend::createPictureTarget() {
 }
 
 void SdlBackend::releaseGl() {
+    batch_.clear();  // its texture goes with the context
     // Textures of this context die with it; their handles stay known (stale) until released.
     for (auto& [handle, t] : textures_)
         if (t.context == context_ && t.name) {
@@ -170,6 +171,7 @@ bool SdlBackend::drawableIsPicture() const {
 // Where the frame's drawing goes: the window itself when it is the picture's size (no copy at the
 // swap), the offscreen picture otherwise.
 void SdlBackend::bindPicture() {
+    flushBatch();
     direct_ = drawableIsPicture();
     gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : fbo_);
     glViewport(0, 0, pictureWidth_, pictureHeight_);
@@ -200,6 +202,7 @@ PictureView SdlBackend::currentView() const {
 // The frame on the screen: drawn straight into the window, a swap; drawn offscreen, the picture
 // scaled into the window between black bars.
 void SdlBackend::showPicture() {
+    flushBatch();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     if (direct_) {
