@@ -1,17 +1,23 @@
 // The one file that knows every screen: the shell dispatches through this table by screenState.
-// Screens that are not built yet have empty entries (they draw and handle nothing); career screens
-// whose contents are not built yet show the career frame they share.
+// Screens that are not built yet have empty entries (they draw and handle nothing).
 #include "app/screen_table.h"
 
 #include "career/message_box.h"
-#include "fight/bout_state.h"
 #include "fight/fight_sound.h"
+#include "screens/boxers.h"
+#include "screens/calendar.h"
 #include "screens/career_frame.h"
-#include "shell/launcher.h"
+#include "screens/create_manager.h"
+#include "screens/fight.h"
+#include "screens/finances.h"
+#include "screens/game_menu.h"
+#include "screens/launcher.h"
+#include "screens/market.h"
+#include "screens/pre_fight.h"
+#include "screens/rankings.h"
 #include "shell/overlays.h"
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
-#include "shell/status_bar.h"
 #include "shell/texts.h"
 #include "world/save_slot.h"
 
@@ -27,45 +33,41 @@ shell::Sound tableSound(fight::FightSound sound) {
 static_assert(static_cast<int>(shell::Sound::Bell) - static_cast<int>(shell::Sound::Crowd) ==
               static_cast<int>(fight::FightSound::Bell));
 
-void playFightSound(fight::FightSound sound) { shell::playSound(tableSound(sound)); }
+void playBoutSound(fight::FightSound sound) { shell::playSound(tableSound(sound)); }
 
-void setFightSoundVolume(fight::FightSound sound, int percent) {
+void setBoutSoundVolume(fight::FightSound sound, int percent) {
     if (platform::SoundSample* sample = shell::soundSample(tableSound(sound))) sample->setSampleVolume(percent);
 }
-
-int fightOrder(int which) {
-    return which == 0 ? fight::bout.styleOrder : which == 1 ? fight::bout.guardOrder : fight::bout.cornerOrder;
-}
-
-constexpr shell::ScreenTable kScreens = {
-    kEmpty,                  // 0: never a screen
-    kEmpty,                  // 1 main menu
-    kEmpty,                  // 2 create manager
-    screens::kCareerFrame,   // 3 boxers
-    shell::kLauncherScreen,  // 4 launcher
-    screens::kCareerFrame,   // 5 finances
-    screens::kCareerFrame,   // 6 rankings
-    screens::kCareerFrame,   // 7 boxer market
-    kEmpty,                  // 8 pre-fight
-    kEmpty,                  // 9 fight
-    kEmpty,                  // 10 fight result
-    screens::kCareerFrame,   // 11 calendar
-    screens::kCareerFrame,   // 12 game menu
-};
 
 }  // namespace
 
 void registerGame() {
-    shell::registerScreens(kScreens);
+    // Built at run time from the screens' own entries, which live in their files.
+    const shell::ScreenTable table = {
+        kEmpty,                          // 0: never a screen
+        kEmpty,                          // 1 main menu
+        screens::kCreateManagerScreen,   // 2 create manager
+        screens::kBoxersScreen,          // 3 boxers
+        screens::kLauncherScreen,        // 4 launcher
+        screens::kFinancesScreen,        // 5 finances
+        screens::kRankingsScreen,        // 6 rankings
+        screens::kMarketScreen,          // 7 boxer market
+        screens::kPreFightScreen,        // 8 pre-fight
+        screens::kFightScreen,           // 9 fight
+        kEmpty,                          // 10 fight result
+        screens::kCalendarScreen,        // 11 calendar
+        screens::kGameMenuScreen,        // 12 game menu
+    };
+    shell::registerScreens(table);
+    shell::registerNavigation(screens::navigationTargets());
     shell::OverlayHooks overlays;
     overlays.drawEventBox = shell::drawEventBox;
     overlays.drawMessageBox = career::drawMessageBox;
     overlays.drawManagerPanel = shell::drawManagerPanel;
     overlays.drawTutorial = shell::drawTutorial;
     shell::registerOverlays(overlays);
-    fight::playFightSound = playFightSound;
-    fight::setFightSoundVolume = setFightSoundVolume;
-    shell::helpInputs.fightOrder = fightOrder;
+    fight::soundHook = playBoutSound;
+    fight::volumeHook = setBoutSoundVolume;
     // A save slot's title names the month in the player's language.
     world::setMonthAbbrevLookup([](int month) { return std::string_view(shell::texts.monthAbbrev[month]); });
 }

@@ -5,7 +5,9 @@
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "platform/system.h"
+#include "art/menu_sheet.h"
 #include "shell/resources.h"
+#include "shell/slots.h"
 #include "shell/texts.h"
 #include "world/records.h"
 
@@ -160,14 +162,14 @@ std::string lineText(const Line& line) {
 
 }  // namespace
 
-bool isKnownMessage(int code) { return find(code) != nullptr; }
-
 void drawMessageBox() {
     const int code = world::process.pendingMessage;
     // The frame: the career sheet's card shadows along the right and bottom edges, then the box.
-    shell::drawSlotTransformed(6, 1000, 0, 1005, 90, 600, 255, 0.6f);
-    shell::drawSlotTransformed(6, 0, 1015, 375, 1024, 205, 345, 0.6f);
-    shell::drawSlotTransformed(6, 0, 1015, 25, 1024, 580, 345, 0.6f);
+    namespace slot = shell::slot;
+    shell::loadPicture(slot::kMenu, "gfx\\menu.jpg");
+    shell::drawSlotAlpha(slot::kMenu, art::menu::kMessageShadowRight, 600, 255, 0.6f);
+    shell::drawSlotAlpha(slot::kMenu, art::menu::kShadowBottom, 205, 345, 0.6f);
+    shell::drawSlotAlpha(slot::kMenu, art::menu::kMessageShadowBottomEnd, 580, 345, 0.6f);
     platform::fillRect(200, 250, 600, 350, 1, 1, 1, 1);
     platform::fillRect(202, 252, 598, 348, 0, 0.4f, 1, 1);
     platform::fillRect(202, 252, 598, 276, 1, 1, 1, 1);
@@ -178,7 +180,7 @@ void drawMessageBox() {
     const Message* m = find(code);
     if (!m) return;
     const bool picture = code >= 15 && code <= 18;
-    if (picture) shell::drawSlotFrame(13, 205, 280, 1);
+    if (picture) shell::drawSlotFrame(slot::kEvent, 205, 280, 1);
     const int x1 = picture ? 360 : 300;
     for (const Line& line : m->lines) {
         if (line.arg == Arg::None) continue;

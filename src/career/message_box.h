@@ -16,6 +16,5 @@ inline MessageInputs messageInputs;
 void drawMessageBox();
 
 // The message codes the game raises (1..41); a code outside the table draws the empty box.
-bool isKnownMessage(int code);
 
 }  // namespace career

@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "shell/resources.h"
+#include "shell/slots.h"
 #include "world/money.h"
 #include "world/random.h"
 #include "world/records.h"
@@ -62,7 +63,7 @@ int16_t boxerValue(const world::Boxer& b) {
     return static_cast<int16_t>(scaled / static_cast<float>(b.age / 5));
 }
 
-// Steps 8 to 12 for the boxer in slot i.
+// Training, wear, the contract count-down and sponsor offers for the boxer in slot i.
 void trainAndOffer(int i, int m) {
     world::Boxer& b = slotBoxer(i);
     int load = 0;
@@ -103,7 +104,7 @@ void trainAndOffer(int i, int m) {
     }
 }
 
-// Steps 5 to 12 for every slot. False when the advance stops (the last boxer's contract ended).
+// The monthly work of every stable slot. False when the advance stops (the last boxer's contract ended).
 bool runStable(int m) {
     for (int i = 0; i < world::kStableSize; ++i) {
         career.motivateUsed[i] = 0;
@@ -142,7 +143,7 @@ void ageBoxer(world::Boxer& b) {
     b.potential[6] = static_cast<int16_t>(b.potential[6] - (rnd(2) + 1));
 }
 
-// Steps 14 to 19. False when the career ends here.
+// The turn of the year: ageing, retirements and the manager's birthday. False when the career ends here.
 bool yearEnd() {
     for (int i = 0; i < world::kStableSize; ++i) {
         if (career.manager.stable[i] < 0) continue;
@@ -183,9 +184,9 @@ void randomEvent() {
     process.pendingMessage = static_cast<int16_t>(rnd(4) + kMsgEventMoney);
     career.eventValue = static_cast<int16_t>(rnd(5) + 1);
     const int event = process.pendingMessage - kMsgEventMoney + 1;
-    // The event's picture goes into slot 13, which the message box shows beside its lines.
-    shell::freePicture(13);
-    shell::loadPicture(13, platform::formatText("gfx//random%02d.jpg", {event}));
+    // The event's picture goes into its slot, which the message box shows beside its lines.
+    shell::freePicture(shell::slot::kEvent);
+    shell::loadPicture(shell::slot::kEvent, platform::formatText("gfx//random%02d.jpg", {event}));
     if (process.pendingMessage == kMsgEventMoney) {
         world::addMoney(career.eventValue * 100);
         return;
@@ -203,7 +204,7 @@ void randomEvent() {
     }
 }
 
-// Step 26, and the ranges every later reader relies on: skill <= ceiling <= 99, ceilings of the
+// The last tidy-up of the month, and the ranges every later reader relies on: skill <= ceiling <= 99, ceilings of the
 // trainable skills at least 2 and their skills at least 1.
 void tidyStable() {
     int count = 0;

@@ -6,15 +6,15 @@ namespace fight {
 enum class FightSound { Crowd, Fall, Hit1, Hit2, Hit3, Miss1, Miss2, Bell };
 
 // Plays a sound from its start.
-inline void (*playFightSound)(FightSound sound) = nullptr;
+inline void (*soundHook)(FightSound sound) = nullptr;
 // Sets a sound's volume in percent (the crowd is turned down after its random cheers).
-inline void (*setFightSoundVolume)(FightSound sound, int percent) = nullptr;
+inline void (*volumeHook)(FightSound sound, int percent) = nullptr;
 
 inline void play(FightSound sound) {
-    if (playFightSound) playFightSound(sound);
+    if (soundHook) soundHook(sound);
 }
 inline void setVolume(FightSound sound, int percent) {
-    if (setFightSoundVolume) setFightSoundVolume(sound, percent);
+    if (volumeHook) volumeHook(sound, percent);
 }
 
 }  // namespace fight

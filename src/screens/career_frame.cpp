@@ -1,27 +1,54 @@
 #include "screens/career_frame.h"
 
+#include "art/menu_sheet.h"
 #include "shell/buttons.h"
 #include "shell/resources.h"
+#include "shell/slots.h"
 #include "shell/state.h"
 #include "shell/status_bar.h"
 
 namespace screens {
+namespace {
 
-void careerFrameSetUp() {
-    shell::loadPicture(6, "gfx\\menu.jpg");
-    // The game menu opened from the main menu (to load a career) has no navigation bar.
-    const bool navigation =
-        shell::state.screenState != shell::kGameMenu || shell::state.previousScreen != shell::kMainMenu;
-    if (navigation) shell::defineNavigationBar();
-    shell::buttons.buttonCount = navigation ? 7 : 0;
+using shell::kBoxers, shell::kCalendar, shell::kFinances, shell::kGameMenu, shell::kMarket, shell::kRankings;
+
+// The tutorial moves on when the player follows it: to the finances (step 1), the rankings (step 3)
+// and the calendar (step 7).
+constexpr shell::NavigationTarget kNavigation[] = {
+    {1, kCalendar, 7, 8}, {2, kBoxers, 0, 0}, {3, kFinances, 1, 2},
+    {4, kRankings, 3, 4}, {5, kMarket, 0, 0}, {6, kGameMenu, 0, 0},
+};
+
+}  // namespace
+
+void defineNavigationBar() {
+    for (int k = shell::kNavFirst; k <= shell::kNavLast; ++k) {
+        const art::Region cell = art::menu::navCell(k);
+        shell::defineButton({static_cast<int16_t>(k), art::menu::navLit(k), cell.x, cell.y, shell::slot::kMenu});
+    }
 }
 
-void careerFrameDraw() {
-    shell::drawSlotOpaque(6, 0, 0, 800, 600, 0, 0);
+std::span<const shell::NavigationTarget> navigationTargets() { return kNavigation; }
+
+void careerFrameSetUp() {
+    shell::loadPicture(shell::slot::kMenu, "gfx\\menu.jpg");
+    // The game menu opened from the main menu (to load a career) has no navigation bar.
+    const bool navigation =
+        shell::state.screenState != kGameMenu || shell::state.previousScreen != shell::kMainMenu;
+    if (navigation) defineNavigationBar();
+    shell::buttons.buttonCount = navigation ? shell::kFirstScreenButton : 0;
+}
+
+void drawCareerBackground() { shell::drawSlot(shell::slot::kMenu, art::menu::kBackground, 0, 0); }
+
+void finishCareerDraw() {
     shell::drawStatusBar();
     shell::drawHoveredButton();
 }
 
-void careerFrameInput() {}
+void careerFrameDraw() {
+    drawCareerBackground();
+    finishCareerDraw();
+}
 
 }  // namespace screens

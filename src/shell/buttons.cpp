@@ -2,11 +2,11 @@
 
 #include "platform/input.h"
 #include "platform/window.h"
-#include "shell/layout_file.h"
 #include "shell/overlays.h"
 #include "shell/recorder.h"
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
+#include "shell/screen_kit.h"
 #include "shell/settings.h"
 #include "shell/state.h"
 
@@ -82,60 +82,25 @@ void drawHoveredButton() {
     if (b.visible >= 0 && b.highlight == 1) drawSlotOpaque(b.slot, b.sheetX, b.sheetY, sx2, sy2, b.x, b.y);
 }
 
-void defineNavigationBar() {
-    for (int k = 1; k <= 6; ++k)
-        defineButton(k, 75 * (k - 1), 600, 76, 75, 75 * (k - 1) + 25, 19, 1, 1, 6);
-}
-
-bool handleNavigationBar() {
-    if (!buttons.leftWasDown || !isCareerScreen(state.screenState) || buttons.hoveredButton >= 7)
+bool handleNavigationBar(std::span<const NavigationTarget> targets) {
+    if (!buttons.leftWasDown || !isCareerScreen(state.screenState) || buttons.hoveredButton >= kFirstScreenButton)
         return false;
     // Every click here waits and stores the screen, also a click on empty space.
     waitMouseRelease();
     state.previousScreen = state.screenState;
-    switch (buttons.hoveredButton) {
-        case 1:
-            playSound(Sound::Click);
-            advanceTutorial(7, 8);
-            goToScreen(kCalendar);
-            break;
-        case 2:
-            playSound(Sound::Click);
-            goToScreen(kBoxers);
-            break;
-        case 3:
-            playSound(Sound::Click);
-            advanceTutorial(1, 2);
-            goToScreen(kFinances);
-            break;
-        case 4:
-            playSound(Sound::Click);
-            advanceTutorial(3, 4);
-            goToScreen(kRankings);
-            break;
-        case 5:
-            playSound(Sound::Click);
-            goToScreen(kMarket);
-            break;
-        case 6:
-            playSound(Sound::Click);
-            state.previousScreen = state.screenState;
+    for (const NavigationTarget& t : targets) {
+        if (t.button != buttons.hoveredButton) continue;
+        playSound(Sound::Click);
+        advanceTutorial(t.tutorialFrom, t.tutorialTo);
+        if (t.screen == kGameMenu) {
             state.menuToggled = true;
             goToScreen(kGameMenu);
             return true;
-        default:
-            break;
+        }
+        goToScreen(t.screen);
+        return false;
     }
     return false;
-}
-
-void handleLayoutMode() {
-    if (buttons.leftWasDown && buttons.hoveredButton > 0 && buttons.hoveredButton < kButtonRecords) {
-        ButtonRecord& b = buttons.records[static_cast<size_t>(buttons.hoveredButton)];
-        b.x = static_cast<int16_t>(buttons.mouseX - b.width / 2);
-        b.y = static_cast<int16_t>(buttons.mouseY - b.height / 2);
-    }
-    if (platform::rightButtonDown()) saveLayout(state.screenState, buttons.buttonCount);
 }
 
 }  // namespace shell

@@ -54,13 +54,4 @@ void detectHover();
 // highlight (in layout mode, while the button is held, the dragged button half transparent).
 void drawHoveredButton();
 
-// The six navigation buttons of the career screens, a row of 76 by 75 hot spots from (25, 19) with
-// highlights cut from the sheet in slot 6.
-void defineNavigationBar();
-// The navigation bar's part of the input step; true when the step ends here (the game menu opened).
-bool handleNavigationBar();
-
-// Developer layout mode's part of the input step: drag the hovered button, right button saves.
-void handleLayoutMode();
-
 }  // namespace shell

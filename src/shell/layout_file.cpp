@@ -3,7 +3,9 @@
 #include "platform/bytes.h"
 #include "platform/image.h"
 #include "platform/paths.h"
+#include "platform/input.h"
 #include "shell/buttons.h"
+#include "shell/state.h"
 
 namespace shell {
 namespace {
@@ -70,6 +72,15 @@ bool saveLayout(int screen, int count) {
     for (int i = 0; i < count && i < kButtonRecords; ++i)
         describe(writer, buttons.records[static_cast<size_t>(i)]);
     return platform::writeFile(platform::appPath(layoutFileName(screen)), toTextMode(writer.data));
+}
+
+void handleLayoutMode() {
+    if (buttons.leftWasDown && buttons.hoveredButton > 0 && buttons.hoveredButton < kButtonRecords) {
+        ButtonRecord& b = buttons.records[static_cast<size_t>(buttons.hoveredButton)];
+        b.x = static_cast<int16_t>(buttons.mouseX - b.width / 2);
+        b.y = static_cast<int16_t>(buttons.mouseY - b.height / 2);
+    }
+    if (platform::rightButtonDown()) saveLayout(state.screenState, buttons.buttonCount);
 }
 
 }  // namespace shell

@@ -21,4 +21,7 @@ int loadLayout(int screen, int count);
 // Writes records 0..count-1; false when the file cannot be written.
 bool saveLayout(int screen, int count);
 
+// Developer layout mode's part of the input step: drag the hovered button, the right button saves.
+void handleLayoutMode();
+
 }  // namespace shell

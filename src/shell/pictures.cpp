@@ -82,4 +82,14 @@ void drawSlotTransformed(int slot, int sx1, int sy1, int sx2, int sy2, float x, 
                            alpha);
 }
 
+void drawSlot(int slot, art::Region r, float x, float y) { drawSlotOpaque(slot, r.x, r.y, r.x2(), r.y2(), x, y); }
+
+void drawSlotBlended(int slot, art::Region r, float x, float y) {
+    drawSlotBlended(slot, r.x, r.y, r.x2(), r.y2(), x, y);
+}
+
+void drawSlotAlpha(int slot, art::Region r, float x, float y, float alpha) {
+    drawSlotTransformed(slot, r.x, r.y, r.x2(), r.y2(), x, y, alpha);
+}
+
 }  // namespace shell

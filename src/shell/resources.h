@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "art/region.h"
 #include "platform/font.h"
 #include "platform/graphic.h"
 #include "platform/sound.h"
@@ -38,6 +39,10 @@ void drawSlotOpaque(int slot, int sx1, int sy1, int sx2, int sy2, float x, float
 void drawSlotBlended(int slot, int sx1, int sy1, int sx2, int sy2, float x, float y);
 void drawSlotTransformed(int slot, int sx1, int sy1, int sx2, int sy2, float x, float y,
                          float alpha);
+// The same with a named region of the slot's sheet.
+void drawSlot(int slot, art::Region r, float x, float y);
+void drawSlotBlended(int slot, art::Region r, float x, float y);
+void drawSlotAlpha(int slot, art::Region r, float x, float y, float alpha);
 
 // The sound table, created at start-up and kept to the exit.
 enum class Sound { Click, Over, Cancel, Crowd, Fall, Hit1, Hit2, Hit3, Miss1, Miss2, Bell, Count };

@@ -1,3 +1,4 @@
+#include "shell/layout_file.h"
 #include "shell/screen_frame.h"
 
 #include "platform/graphic.h"
@@ -17,6 +18,7 @@ namespace {
 
 ScreenTable table{};
 OverlayHooks overlays{};
+std::span<const NavigationTarget> navigation{};
 uint32_t setUps = 0;
 platform::GameWindow* current = nullptr;
 
@@ -31,6 +33,8 @@ void call(void (*fn)()) {
 void registerScreens(const ScreenTable& screens) { table = screens; }
 
 void registerOverlays(const OverlayHooks& hooks) { overlays = hooks; }
+
+void registerNavigation(std::span<const NavigationTarget> targets) { navigation = targets; }
 
 const ScreenEntry& screenEntry(int screen) {
     return screen >= 1 && screen <= kScreenCount ? table[static_cast<size_t>(screen)] : kNone;
@@ -53,8 +57,6 @@ void goToScreen(int screen) {
     state.screenState = static_cast<int16_t>(screen);
     setUpScreen();
 }
-
-uint32_t setUpCount() { return setUps; }
 
 bool newWorld() {
     std::string error;
@@ -116,13 +118,14 @@ void handleInput() {
         handleLayoutMode();
         return;
     }
-    if (handleNavigationBar()) return;
+    if (handleNavigationBar(navigation)) return;
     const uint32_t before = setUps;
     call(screenEntry(state.screenState).input);
     if (setUps != before) return;  // the screen changed and the step ends there
 
+    // The manager line opens the manager panel on the career screens but the calendar and game menu.
     const int s = state.screenState;
-    if ((s == kBoxers || s == kFinances || s == kRankings || s == kMarket) && buttons.leftWasDown &&
+    if (isCareerScreen(s) && s != kCalendar && s != kGameMenu && buttons.leftWasDown &&
         mouseIn(kManagerLineX1, kManagerLineY1, kManagerLineX2, kManagerLineY2)) {
         waitMouseRelease();
         world::career.managerPanelOpen = world::career.managerPanelOpen ? 0 : 1;

@@ -4,6 +4,9 @@
 // subsystems plug in through OverlayHooks. Nothing here knows the screens themselves.
 #include <array>
 #include <cstdint>
+#include <span>
+
+#include "shell/screen_kit.h"
 
 namespace platform {
 class GameWindow;
@@ -15,6 +18,8 @@ struct ScreenEntry {
     void (*setUp)() = nullptr;
     void (*draw)() = nullptr;
     void (*input)() = nullptr;
+    std::span<const Help> help{};                  // drawn by the status bar
+    std::span<const TutorialStep> tutorial{};      // the tutorial steps shown on this screen
 };
 
 // Entries 1..12 are the screens; entry 0 is never used.
@@ -32,13 +37,13 @@ struct OverlayHooks {
 void registerScreens(const ScreenTable& table);
 void registerOverlays(const OverlayHooks& hooks);
 const ScreenEntry& screenEntry(int screen);
+// The navigation bar's targets, run by handleInput on the career screens.
+void registerNavigation(std::span<const NavigationTarget> targets);
 
 // Builds the screen named by screenState (again, when it is the same one).
 bool setUpScreen();
 // screenState = screen, then setUpScreen.
 void goToScreen(int screen);
-// How many set-ups have run: lets the input step see that a handler changed the screen.
-uint32_t setUpCount();
 
 // Generates a new world. When the data files cannot give one, the player is told why and the
 // program ends (quitRequested is set); false then.

@@ -191,6 +191,7 @@ struct ProcessState {
     int16_t redMonths = 0;        // month advances that ended with negative money
     int16_t pendingMessage = 0;   // message box code; 0 or -1 = none
     int16_t pendingEvent = 0;     // month-event news box type 1..10; 0 = none
+    int16_t pendingFee = 0;       // a release fee or a cancellation penalty the screens worked out
     bool returnToMainMenu = false;  // dismissing the message regenerates the world
 };
 

@@ -50,7 +50,7 @@ void downedAndCounting(int downed, int16_t refCount) {
 TEST(Count, OneStepPer720MillisecondsToTheKnockOut) {
     for (int downed : {0, 1}) {
         downedAndCounting(downed, fight::kCountStarts);
-        fight::playFightSound = recordSound;
+        fight::soundHook = recordSound;
         sounds.clear();
         uint32_t now = 50000;
         bout.lastCountTick = now;
@@ -78,7 +78,7 @@ TEST(Count, OneStepPer720MillisecondsToTheKnockOut) {
         EXPECT_EQ(runCount(now, 721, 10), 5);
         EXPECT_EQ(bout.refCount, 15);
         EXPECT_EQ(entered, std::vector<FightScreen>{FightScreen::Result});
-        fight::playFightSound = nullptr;
+        fight::soundHook = nullptr;
     }
 }
 
@@ -170,7 +170,7 @@ TEST(Clock, BellAtOneSecondSavesADownedFighter) {
     bout.refCount = 5;
     bout.fightSpeed = 6;  // the count's pace
     bout.savedSpeed = 2;
-    fight::playFightSound = recordSound;
+    fight::soundHook = recordSound;
     sounds.clear();
     EXPECT_FALSE(fight::clockStep(10000, recordEnter));
     EXPECT_EQ(bout.roundClock, 1);
@@ -185,7 +185,7 @@ TEST(Clock, BellAtOneSecondSavesADownedFighter) {
     EXPECT_EQ(bout.refCount, fight::kFighting);
     EXPECT_EQ(bout.roundClock, 180);
     EXPECT_EQ(fighter(1).action, Action::idle);
-    fight::playFightSound = nullptr;
+    fight::soundHook = nullptr;
 }
 
 TEST(Clock, NoBellWhileTheCountIsOver) {

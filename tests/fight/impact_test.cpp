@@ -58,7 +58,7 @@ TEST(Impact, DistanceDecidesHitsAndMisses) {
     struct Case {
         int distance, hits, misses;
     };
-    // Judged by step 1 below 100, and again as a miss from 90 on.
+    // Within 100 the punch is judged as a hit, and from 90 on also as a miss.
     const Case cases[] = {{60, 1, 0}, {89, 1, 0}, {90, 1, 1}, {99, 1, 1}, {100, 0, 1}, {140, 0, 1}};
     for (int a : {0, 1}) {
         for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST(Impact, HitSoundsFollowTheDamage) {
         {4.01f, 4.99f, {FightSound::Hit2, FightSound::Hit3}},
         {5.01f, 20.0f, {FightSound::Hit3}},
     };
-    fight::playFightSound = recordSound;
+    fight::soundHook = recordSound;
     for (const Case& c : cases) {
         setUpPunch(1, 50, 400, 1000);
         seedWhere([&c](Lookahead l) {
@@ -131,7 +131,7 @@ TEST(Impact, HitSoundsFollowTheDamage) {
         fight::resolveImpact(1);
         EXPECT_EQ(sounds, c.played) << "damage in " << c.low << ".." << c.high;
     }
-    fight::playFightSound = nullptr;
+    fight::soundHook = nullptr;
 }
 
 TEST(Impact, BelowThreeHealthGoesDownAndLosesThreeTimesTheDamage) {

@@ -2,6 +2,7 @@
 // highlights and the developer layout mode.
 #include "platform/image.h"
 #include "platform/input.h"
+#include "screens/career_frame.h"
 #include "shell/layout_file.h"
 #include "shell/shell_fixture.h"
 
@@ -166,7 +167,7 @@ TEST_F(ButtonsTest, DefineButtonLeavesTheReservedFields) {
 }
 
 TEST_F(ButtonsTest, TheNavigationBarIsARowOfSixFromItsSheet) {
-    defineNavigationBar();
+    screens::defineNavigationBar();
     for (int k = 1; k <= 6; ++k) {
         const ButtonRecord& b = buttons.records[static_cast<size_t>(k)];
         EXPECT_EQ(b.sheetX, 75 * (k - 1));

@@ -1,7 +1,7 @@
 // The preferences record and the launcher: defaults, the stored image with its reserved bytes, the
 // first-run switch and the ways out of the launcher. The launcher runs through the whole program.
 #include "platform/input.h"
-#include "shell/launcher.h"
+#include "screens/launcher.h"
 #include "shell/program.h"
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
@@ -50,7 +50,7 @@ protected:
         ShellTest::SetUp();
         window.close();
         setWindow(nullptr);
-        registerScreens(ScreenTable{ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, kLauncherScreen});
+        registerScreens(ScreenTable{ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, ScreenEntry{}, screens::kLauncherScreen});
         steps.closeWhenDone = true;
     }
     void click(int x, int y) {

@@ -5,6 +5,7 @@
 
 #include "platform/image.h"
 #include "platform/paths.h"
+#include "screens/career_frame.h"
 #include "shell/program.h"
 #include "world/random.h"
 
@@ -20,7 +21,7 @@ constexpr int kNavigationCount = 7;
 void careerSetUp(int screen) {
     ++screenLog.setUps[static_cast<size_t>(screen)];
     if (screen != shell::kGameMenu || shell::state.previousScreen != shell::kMainMenu)
-        shell::defineNavigationBar();
+        screens::defineNavigationBar();
     // A live button 7 far from the navigation bar, as the career screens have.
     shell::defineButton(7, 0, 0, 40, 40, 600, 300, 1, 1, 6);
     shell::buttons.buttonCount = 8;
@@ -117,6 +118,7 @@ void ShellTest::SetUp() {
     screenLog = ScreenLog{};
     screenInputAction = nullptr;
     shell::registerScreens(kStandIns);
+    shell::registerNavigation(screens::navigationTargets());
     shell::registerOverlays(shell::OverlayHooks{});
     shell::loadSoundTable();
     shell::loadFont();

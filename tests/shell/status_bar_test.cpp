@@ -3,7 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/screen_table.h"
+#include "fight/bout_state.h"
 #include "platform/format.h"
+#include "screens/create_manager.h"
 #include "shell/overlays.h"
 #include "shell/shell_fixture.h"
 #include "shell/status_bar.h"
@@ -65,7 +68,9 @@ protected:
         loadTexts(kEnglish);
         world::resetCareer();
         career.profileTab = 1;
-        helpInputs = HelpInputs{};
+        app::registerGame();
+        world::process.pendingFee = 0;
+        screens::createManagerView = screens::CreateManagerView{};
         buttons.hoveredButton = 0;
         buttons.mouseX = 5;
         buttons.mouseY = 5;
@@ -164,16 +169,18 @@ TEST_F(StatusBarTest, FeesAndOrdersComeFromTheirScreens) {
     career.boxers[5].category = 10;
     hover(20);
     show(kBoxers);
-    EXPECT_EQ(helpInputs.pendingFee, 7 * 8 / 2);
+    EXPECT_EQ(world::process.pendingFee, 7 * 8 / 2);
     EXPECT_TRUE(drew(platform::formatText(text(209), {28}), 560));
 
-    helpInputs.pendingFee = 150;
+    world::process.pendingFee = 150;
     hover(16);
     show(kRankings);
     EXPECT_TRUE(drew(text(208), 540));
     EXPECT_TRUE(drew(platform::formatText(text(209), {150}), 560));
 
-    helpInputs.fightOrder = [](int which) { return which == 1 ? 2 : 0; };
+    fight::bout.styleOrder = 0;
+    fight::bout.guardOrder = 2;
+    fight::bout.cornerOrder = 0;
     hover(2);
     show(kPreFight);
     const std::vector<std::pair<int, int>> guard{{243, 555}, {246, 570}};
@@ -216,13 +223,13 @@ TEST_F(StatusBarTest, ManagerPanelReplacesScreenHelpWithSkillHelp) {
     EXPECT_EQ(helpLines(), insight);
 
     career.managerPanelOpen = 0;
-    helpInputs.nationListOpen = false;
+    screens::createManagerView.nationListOpen = false;
     hover(0);
     mouse(400, 280);  // the creation screen's first row (training)
     show(kCreateManager);
     const std::vector<std::pair<int, int>> training{{54, 535}, {55, 550}, {56, 565}};
     EXPECT_EQ(helpLines(), training);
-    helpInputs.nationListOpen = true;
+    screens::createManagerView.nationListOpen = true;
     show(kCreateManager);
     EXPECT_TRUE(helpLines().empty());
 }

@@ -309,7 +309,7 @@ bool careerPreviews(const std::string& directory, const std::map<std::string, Ca
         Canvas map = *sheet;
         const Rgba colours[3] = {hex(0x00ff60, 0.85f), hex(0xff40ff, 0.85f), hex(0x40c0ff, 0.85f)};
         int i = 0;
-        for (const menu::NamedRegion& n : menu::sheetRegions()) {
+        for (const art::NamedRegion& n : menu::kRegions) {
             const Region& r = n.region;
             const Rgba k = colours[i++ % 3];
             map.fillRect(r.x, r.y, r.w, 1, k);

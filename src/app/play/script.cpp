@@ -6,6 +6,7 @@
 
 #include "app/play/game_values.h"
 #include "platform/input.h"
+#include "shell/state.h"
 
 namespace play {
 namespace {
@@ -67,142 +68,185 @@ bool onOff(const std::string& word, int& out) {
     return false;
 }
 
+// Named prefs fields: the byte offset in the 62-byte file, how many bytes (little-endian), and
+// whether the value is stored inverted (fullscreen is "not windowed").
+struct PrefsField {
+    const char* name;
+    int offset, bytes;
+    bool inverted;
+};
+constexpr PrefsField kPrefsFields[] = {
+    {"fullscreen", 5, 1, true}, {"windowed", 5, 1, false}, {"language", 8, 2, false}, {"first-run-done", 60, 1, false}};
+
 class Parser {
 public:
     explicit Parser(Script& s) : script_(s) {}
 
     bool parseLine(const Line& l, std::string& error) {
-        const auto& w = l.words;
-        const std::string& name = w[0];
         line_ = l.number;
-        auto args = [&](size_t n) {
-            if (w.size() == n + 1) return true;
-            error = "'" + name + "' takes " + std::to_string(n) + " argument(s)";
-            return false;
+        using Handler = bool (Parser::*)(const Line&, std::string&);
+        struct Entry {
+            const char* name;
+            Handler handler;
         };
-        auto intArg = [&](size_t i, int& out) {
-            if (number(w[i], out)) return true;
-            error = "not a number: '" + w[i] + "'";
-            return false;
+        static constexpr Entry kCommands[] = {
+            {"clock", &Parser::clock},     {"prefs", &Parser::prefsCommand}, {"frames", &Parser::frames},
+            {"move", &Parser::pointer},    {"click", &Parser::pointer},      {"rclick", &Parser::pointer},
+            {"press", &Parser::button},    {"release", &Parser::button},     {"rpress", &Parser::button},
+            {"rrelease", &Parser::button}, {"quit", &Parser::button},        {"key", &Parser::key},
+            {"hold", &Parser::key},        {"let", &Parser::key},            {"type", &Parser::type},
+            {"char", &Parser::character},  {"shot", &Parser::shot},          {"goto", &Parser::goTo},
+            {"set", &Parser::set},         {"load", &Parser::load},          {"expect", &Parser::expect},
         };
-        auto keyArg = [&](size_t i, int& out) {
-            out = platform::keyFromName(w[i].c_str());
-            if (out >= 0) return true;
-            error = "unknown key '" + w[i] + "'";
-            return false;
-        };
-
-        if (name == "clock" || name == "prefs") {
-            if (!script_.commands.empty()) {
-                error = "'" + name + "' must come before every other command";
-                return false;
-            }
-            if (name == "clock") {
-                if (!args(1)) return false;
-                const std::string& v = w[1];
-                auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), script_.clock);
-                if (ec == std::errc() && p == v.data() + v.size()) return true;
-                error = "clock takes milliseconds 0..4294967295";
-                return false;
-            }
-            script_.writePrefs = true;
-            for (size_t i = 1; i < w.size(); ++i) {
-                size_t eq = w[i].find('=');
-                int offset = 0, value = 0;
-                if (eq == std::string::npos || !number(w[i].substr(0, eq), offset) ||
-                    !number(w[i].substr(eq + 1), value) || offset < 0 || offset >= 62 || value < 0 ||
-                    value > 255) {
-                    error = "prefs takes OFFSET=BYTE pairs, offsets 0..61";
-                    return false;
-                }
-                script_.prefsBytes.emplace_back(offset, value);
-            }
-            return true;
-        }
-        if (name == "frames") {
-            int n = 0;
-            if (!args(1) || !intArg(1, n)) return false;
-            if (n < 0) return error = "frames cannot be negative", false;
-            return add(Op::Frames, n);
-        }
-        if (name == "move" || name == "click" || name == "rclick") {
-            int x = 0, y = 0;
-            if (!args(2) || !intArg(1, x) || !intArg(2, y)) return false;
-            add(Op::Move, x, y);
-            if (name == "move") return true;
-            const bool right = name == "rclick";
-            add(right ? Op::RPress : Op::Press);
-            add(Op::Frames, 1);
-            add(right ? Op::RRelease : Op::Release);
-            return add(Op::Frames, 1);
-        }
-        if (name == "press" || name == "release" || name == "rpress" || name == "rrelease" || name == "quit") {
-            if (!args(0)) return false;
-            Op op = name == "press" ? Op::Press : name == "release" ? Op::Release
-                  : name == "rpress" ? Op::RPress : name == "rrelease" ? Op::RRelease : Op::Quit;
-            return add(op);
-        }
-        if (name == "key" || name == "hold" || name == "let") {
-            int k = 0;
-            if (!args(1) || !keyArg(1, k)) return false;
-            if (name == "hold") return add(Op::Hold, k);
-            if (name == "let") return add(Op::Let, k);
-            add(Op::Hold, k);
-            add(Op::Frames, 1);
-            add(Op::Let, k);
-            return add(Op::Frames, 1);
-        }
-        if (name == "type") {
-            std::string text = w.size() == 2 && !l.rest.empty() && l.rest[0] == '"' ? w[1] : l.rest;
-            if (text.empty()) return error = "'type' needs a text", false;
-            for (unsigned char c : text) {
-                add(Op::Char, c);
-                add(Op::Frames, 1);
-            }
-            return true;
-        }
-        if (name == "char") {
-            int c = 0;
-            if (!args(1) || !intArg(1, c)) return false;
-            if (c < 1 || c > 255) return error = "char takes a code 1..255", false;
-            return add(Op::Char, c);
-        }
-        if (name == "shot") {
-            if (!args(1)) return false;
-            Command& c = push(Op::Shot);
-            c.text = w[1];
-            return true;
-        }
-        if (name == "goto") {
-            int screen = 0;
-            if (!args(1) || !intArg(1, screen)) return false;
-            if (screen < 1 || screen > 12) return error = "goto takes a screen state 1..12", false;
-            return add(Op::Goto, screen);
-        }
-        if (name == "set") {
-            int value = 0;
-            if (!args(2) || !intArg(2, value)) return false;
-            if (!isSettableValue(w[1])) return error = "'set' does not know the value '" + w[1] + "'", false;
-            Command& c = push(Op::Set);
-            c.text = w[1];
-            c.a = value;
-            return true;
-        }
-        if (name == "load") {
-            int slot = 0;
-            if (!args(2) || !intArg(1, slot)) return false;
-            if (slot < 0 || slot > 99) return error = "load takes a picture slot 0..99", false;
-            Command& c = push(Op::Load);
-            c.a = slot;
-            c.text = w[2];
-            return true;
-        }
-        if (name == "expect") return parseExpect(w, error);
-        error = "unknown command '" + name + "'";
+        for (const Entry& e : kCommands)
+            if (l.words[0] == e.name) return (this->*e.handler)(l, error);
+        error = "unknown command '" + l.words[0] + "'";
         return false;
     }
 
 private:
+    static bool args(const Line& l, size_t n, std::string& error) {
+        if (l.words.size() == n + 1) return true;
+        error = "'" + l.words[0] + "' takes " + std::to_string(n) + " argument(s)";
+        return false;
+    }
+    static bool intArg(const Line& l, size_t i, int& out, std::string& error) {
+        if (number(l.words[i], out)) return true;
+        error = "not a number: '" + l.words[i] + "'";
+        return false;
+    }
+    bool first(const Line& l, std::string& error) {
+        if (script_.commands.empty()) return true;
+        error = "'" + l.words[0] + "' must come before every other command";
+        return false;
+    }
+
+    bool clock(const Line& l, std::string& error) {
+        if (!first(l, error) || !args(l, 1, error)) return false;
+        const std::string& v = l.words[1];
+        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), script_.clock);
+        if (ec == std::errc() && p == v.data() + v.size()) return true;
+        error = "clock takes milliseconds 0..4294967295";
+        return false;
+    }
+    // prefs OFFSET=BYTE ... or FIELD=VALUE ... (fullscreen, windowed, language, first-run-done).
+    bool prefsCommand(const Line& l, std::string& error) {
+        if (!first(l, error)) return false;
+        script_.writePrefs = true;
+        for (size_t i = 1; i < l.words.size(); ++i) {
+            const std::string& word = l.words[i];
+            const size_t eq = word.find('=');
+            int value = 0;
+            if (eq == std::string::npos || !number(word.substr(eq + 1), value)) {
+                error = "prefs takes OFFSET=BYTE or FIELD=VALUE pairs";
+                return false;
+            }
+            const std::string key = word.substr(0, eq);
+            const PrefsField* field = nullptr;
+            for (const PrefsField& f : kPrefsFields)
+                if (key == f.name) field = &f;
+            if (field) {
+                const int limit = field->bytes == 2 ? 32767 : 255;
+                if (value < 0 || value > limit) return error = "prefs " + key + " out of range", false;
+                if (field->inverted) value = value ? 0 : 1;
+                for (int b = 0; b < field->bytes; ++b)
+                    script_.prefsBytes.emplace_back(field->offset + b, (value >> (8 * b)) & 0xff);
+                continue;
+            }
+            int offset = 0;
+            if (!number(key, offset) || offset < 0 || offset >= 62 || value < 0 || value > 255) {
+                error = "prefs takes OFFSET=BYTE pairs (offsets 0..61) or the fields fullscreen, windowed, "
+                        "language, first-run-done";
+                return false;
+            }
+            script_.prefsBytes.emplace_back(offset, value);
+        }
+        return true;
+    }
+    bool frames(const Line& l, std::string& error) {
+        int n = 0;
+        if (!args(l, 1, error) || !intArg(l, 1, n, error)) return false;
+        if (n < 0) return error = "frames cannot be negative", false;
+        return add(Op::Frames, n);
+    }
+    bool pointer(const Line& l, std::string& error) {
+        int x = 0, y = 0;
+        if (!args(l, 2, error) || !intArg(l, 1, x, error) || !intArg(l, 2, y, error)) return false;
+        add(Op::Move, x, y);
+        const std::string& name = l.words[0];
+        if (name == "move") return true;
+        const bool right = name == "rclick";
+        add(right ? Op::RPress : Op::Press);
+        add(Op::Frames, 1);
+        add(right ? Op::RRelease : Op::Release);
+        return add(Op::Frames, 1);
+    }
+    bool button(const Line& l, std::string& error) {
+        if (!args(l, 0, error)) return false;
+        const std::string& name = l.words[0];
+        const Op op = name == "press" ? Op::Press : name == "release" ? Op::Release
+                      : name == "rpress" ? Op::RPress : name == "rrelease" ? Op::RRelease : Op::Quit;
+        return add(op);
+    }
+    bool key(const Line& l, std::string& error) {
+        if (!args(l, 1, error)) return false;
+        const int k = platform::keyFromName(l.words[1].c_str());
+        if (k < 0) return error = "unknown key '" + l.words[1] + "'", false;
+        const std::string& name = l.words[0];
+        if (name == "hold") return add(Op::Hold, k);
+        if (name == "let") return add(Op::Let, k);
+        add(Op::Hold, k);
+        add(Op::Frames, 1);
+        add(Op::Let, k);
+        return add(Op::Frames, 1);
+    }
+    bool type(const Line& l, std::string& error) {
+        const auto& w = l.words;
+        const std::string text = w.size() == 2 && !l.rest.empty() && l.rest[0] == '"' ? w[1] : l.rest;
+        if (text.empty()) return error = "'type' needs a text", false;
+        for (unsigned char c : text) {
+            add(Op::Char, c);
+            add(Op::Frames, 1);
+        }
+        return true;
+    }
+    bool character(const Line& l, std::string& error) {
+        int c = 0;
+        if (!args(l, 1, error) || !intArg(l, 1, c, error)) return false;
+        if (c < 1 || c > 255) return error = "char takes a code 1..255", false;
+        return add(Op::Char, c);
+    }
+    bool shot(const Line& l, std::string& error) {
+        if (!args(l, 1, error)) return false;
+        push(Op::Shot).text = l.words[1];
+        return true;
+    }
+    bool goTo(const Line& l, std::string& error) {
+        int screen = 0;
+        if (!args(l, 1, error) || !intArg(l, 1, screen, error)) return false;
+        if (screen < 1 || screen > shell::kScreenCount) return error = "goto takes a screen state 1..12", false;
+        return add(Op::Goto, screen);
+    }
+    bool set(const Line& l, std::string& error) {
+        int value = 0;
+        if (!args(l, 2, error) || !intArg(l, 2, value, error)) return false;
+        if (!isSettableValue(l.words[1])) return error = "'set' does not know the value '" + l.words[1] + "'", false;
+        Command& c = push(Op::Set);
+        c.text = l.words[1];
+        c.a = value;
+        return true;
+    }
+    bool load(const Line& l, std::string& error) {
+        int slot = 0;
+        if (!args(l, 2, error) || !intArg(l, 1, slot, error)) return false;
+        if (slot < 0 || slot > 99) return error = "load takes a picture slot 0..99", false;
+        Command& c = push(Op::Load);
+        c.a = slot;
+        c.text = l.words[2];
+        return true;
+    }
+    bool expect(const Line& l, std::string& error) { return parseExpect(l.words, error); }
+
     bool parseExpect(const std::vector<std::string>& w, std::string& error) {
         if (w.size() < 2) return error = "'expect' needs a subject", false;
         const std::string& what = w[1];

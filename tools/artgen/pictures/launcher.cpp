@@ -6,6 +6,7 @@
 //   (69, 304) 100x30   the start button lit up, drawn opaque over the button at (149, 267)
 // The game writes the panel's texts itself: "Available game options" centred at y 144, the option
 // at (105, 177) and a wrapped note from y 210 in 40..360.
+#include "art/launcher_sheet.h"
 #include <cmath>
 
 #include "pictures/pictures.h"
@@ -14,16 +15,17 @@
 namespace artgen {
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kWindowHeight = 300;
-constexpr int kHeight = 340;
+using namespace art::launcher;
+constexpr int kWidth = kSheet.width;
+constexpr int kWindowHeight = kWindow.h;
+constexpr int kHeight = kSheet.height;
 
-constexpr int kBoxX = 70, kBoxY = 175, kBoxSize = 15;
-constexpr int kBoxSheetX = 40, kBoxSheetY = 310;
-constexpr int kTickX = 68, kTickY = 167, kTickW = 21, kTickH = 23;
-constexpr int kTickSheetX = 5, kTickSheetY = 305;
-constexpr int kButtonX = 149, kButtonY = 267, kButtonW = 100, kButtonH = 30;
-constexpr int kButtonSheetX = 69, kButtonSheetY = 304;
+constexpr int kBoxX = kCheckBoxX, kBoxY = kCheckBoxY, kBoxSize = kCheckBox.w;
+constexpr int kBoxSheetX = kCheckBox.x, kBoxSheetY = kCheckBox.y;
+constexpr int kTickX = kCheckBoxX - 2, kTickY = kCheckBoxY - 8, kTickW = kTick.w, kTickH = kTick.h;
+constexpr int kTickSheetX = kTick.x, kTickSheetY = kTick.y;
+constexpr int kButtonX = kStartX, kButtonY = kStartY, kButtonW = kStartLit.w, kButtonH = kStartLit.h;
+constexpr int kButtonSheetX = kStartLit.x, kButtonSheetY = kStartLit.y;
 
 const Rgba kNavyTop = hex(0x14245a);
 const Rgba kNavyMid = hex(0x0c1640);

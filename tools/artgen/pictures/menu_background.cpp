@@ -80,7 +80,7 @@ void drawHeaderPlate(Canvas& c) {
     c.shadow(plate, {0, 3}, 3.0f, hex(0, 0.55f));
     drawPanel(c, kPlate, 8);
     paintLabelBox(c, kLabelSpot);
-    drawWell(c, kManagerLine.box(), 3);
+    drawWell(c, box(kManagerLine), 3);
     Path lineRim;
     lineRim.roundedRect(kManagerLine.x - 0.5f, kManagerLine.y - 0.5f, kManagerLine.w + 1, kManagerLine.h + 1, 3.5f);
     c.stroke(lineRim, 1.0f, withAlpha(kRim, 0.5f));
@@ -95,8 +95,8 @@ void drawName(Canvas& c, const Context& ctx) {
     gold.outline = hex(0x2a0608);
     gold.outlineWidth = 2.0f;
     gold.tracking = 2.0f;
-    drawStyledTextCentred(c, ctx.fonts.sansBold, "VARNEL", kLabelSpot.box().centreX(), 44, 16, gold);
-    drawHintedTextCentred(c, ctx.fonts.condensedBold, "BOXING MANAGER", kLabelSpot.box().centreX(), 54, 8.5f,
+    drawStyledTextCentred(c, ctx.fonts.sansBold, "VARNEL", box(kLabelSpot).centreX(), 44, 16, gold);
+    drawHintedTextCentred(c, ctx.fonts.condensedBold, "BOXING MANAGER", box(kLabelSpot).centreX(), 54, 8.5f,
                           hex(0xd8dcf0), 1);
 }
 
@@ -105,7 +105,7 @@ void drawFooter(Canvas& c) { drawRopes(c, 0, 800, 585, 5); }
 }  // namespace
 
 void paintLabelBox(Canvas& c, Region r) {
-    const Box b = r.box();
+    const Box b = box(r);
     c.fillRect(r.x, r.y, r.w, r.h, kInk);
     c.fillRect(r.x + 1, r.y + 1, r.w - 2, r.h - 2,
                linearGradient({0, b.y}, {0, b.bottom()}, {{0, hex(0x0a1230)}, {1, hex(0x16245c)}}));
@@ -162,7 +162,7 @@ void paintNavLabels(Canvas& sheet, const Context& ctx) {
         style.outline = hex(0x2a0608);
         style.outlineWidth = 2.0f;
         style.tracking = 1.0f;
-        drawStyledTextCentred(sheet, ctx.fonts.sansBold, kNavLabels[k - 1], r.box().centreX(),
+        drawStyledTextCentred(sheet, ctx.fonts.sansBold, kNavLabels[k - 1], box(r).centreX(),
                               static_cast<float>(r.y + 22), 15, style);
     }
 }

@@ -67,7 +67,7 @@ namespace {
 
 bool regionsFit() {
     bool ok = true;
-    for (const NamedRegion& n : sheetRegions()) {
+    for (const NamedRegion& n : kRegions) {
         const Region& r = n.region;
         if (r.x < 0 || r.y < 0 || r.x + r.w > kSheetWidth || r.y + r.h > kSheetHeight) {
             std::fprintf(stderr, "artgen: menu.jpg region %s leaves the sheet\n", n.name);
@@ -102,31 +102,6 @@ Canvas makeMenuSheet(const Context& ctx) {
 }
 
 }  // namespace
-
-std::vector<NamedRegion> sheetRegions() {
-    std::vector<NamedRegion> all = {
-        {"background", kBackground},       {"right shadow", kShadowRight},   {"bottom shadow", kShadowBottom},
-        {"tab column", kTabColumn},        {"portrait", kPortraitButton},    {"history", kHistoryButton},
-        {"minus", kMinus},                 {"plus", kPlus},                  {"search", kSearch},
-        {"reset", kReset},                 {"page left dim", kPageLeftDim},  {"page right dim", kPageRightDim},
-        {"page left", kPageLeft},          {"page right", kPageRight},       {"close mark", kCloseMark},
-        {"action", kAction},               {"in force", kInForce},           {"talk used", kTalkUsed},
-        {"ok", kOk},                       {"cancel", kCancel},              {"advance", kAdvance},
-        {"play", kPlay},                   {"instant", kInstant},            {"skills page", kSkillsPanel},
-        {"training page", kTrainingPanel}, {"personal page", kPersonalPanel}, {"condition page", kConditionPanel},
-        {"candidate strip", kCandidateStrip}, {"value box", kValueBox},      {"row strip", kRowStrip},
-        {"market header", kMarketHeader},  {"market stripe", kMarketStripe}, {"rankings header", kRankingsHeader},
-        {"rankings stripe", kRankingsStripe}, {"name strip", kNameStrip},
-    };
-    for (int k = 1; k <= 6; ++k) {
-        all.push_back({"navigation lit", navLit(k)});
-        all.push_back({"navigation label", navLabel(k)});
-    }
-    for (int k = 0; k < 4; ++k) all.push_back({"tab lit", tabLit(k)});
-    for (int p = 0; p < 3; ++p) all.push_back({"finance page", financePage(p)});
-    for (int g = 1; g <= 3; ++g) all.push_back({"stable row", stableRow(g)});
-    return all;
-}
 
 }  // namespace artgen::menu
 

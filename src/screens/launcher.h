@@ -1,0 +1,9 @@
+#pragma once
+// The launcher (screen state 4) in its 400 by 300 window: fullscreen check box and start button.
+#include "shell/screen_frame.h"
+
+namespace screens {
+
+extern const shell::ScreenEntry kLauncherScreen;
+
+}  // namespace screens

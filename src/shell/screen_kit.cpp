@@ -1,0 +1,44 @@
+#include "shell/screen_kit.h"
+
+#include "shell/resources.h"
+#include "shell/status_bar.h"
+#include "shell/texts.h"
+
+namespace shell {
+
+void defineButton(const ButtonDef& d) {
+    defineButton(d.id, d.sheet.x, d.sheet.y, d.sheet.w, d.sheet.h, d.x, d.y, d.visible, d.highlight, d.slot);
+}
+
+void defineButtons(std::span<const ButtonDef> defs) {
+    for (const ButtonDef& d : defs) defineButton(d);
+}
+
+bool dispatchClick(std::span<const Click> clicks) {
+    if (!buttons.leftWasDown || buttons.hoveredButton <= 0) return false;
+    for (const Click& c : clicks) {
+        if (c.id != buttons.hoveredButton || !c.handler) continue;
+        if (c.mode == ClickMode::Plain) {
+            playSound(Sound::Click);
+            waitMouseRelease();
+        }
+        c.handler();
+        return true;
+    }
+    return false;
+}
+
+void drawHelp(std::span<const Help> help) {
+    for (const Help& h : help) {
+        if (h.when && !h.when()) continue;
+        const bool applies = h.kind == Help::Kind::Hovered
+                                 ? buttons.hoveredButton >= h.a && buttons.hoveredButton <= h.b
+                                 : mouseIn(h.a, h.b, h.c, h.d);
+        if (!applies) continue;
+        for (const HelpText& line : h.lines)
+            if (line.text >= 0) font().textCentered(text(line.text), h.centreX1, h.centreX2, line.y);
+        if (h.extra) h.extra();
+    }
+}
+
+}  // namespace shell
