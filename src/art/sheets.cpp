@@ -2,6 +2,7 @@
 
 #include "art/launcher_sheet.h"
 #include "art/menu_sheet.h"
+#include "art/panright01_sheet.h"
 
 namespace art {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr Sheet kSheets[] = {
     launcher::kSheet,
     menu::kSheet,
+    panright01::kSheet,
 };
 
 }  // namespace
