@@ -3,7 +3,9 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 TEST_BUILD ?= build-test
 
-.PHONY: run test deps build build-test bench clean
+PREFIX ?= /usr/local
+
+.PHONY: run test deps build build-test bench clean install
 
 deps:
 	@scripts/install-deps
@@ -20,6 +22,10 @@ test: deps
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVARNEL_SANITIZE=ON -DVARNEL_BENCH=OFF > /dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The game under PREFIX: PREFIX/bin/varnel, PREFIX/lib/varnel, a desktop entry and an icon.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVARNEL_TESTS=OFF > /dev/null

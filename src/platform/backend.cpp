@@ -1,10 +1,12 @@
 #include "platform/backend.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/headless/headless.h"
 #include "platform/input.h"
+#include "platform/paths.h"
 #include "platform/system.h"
 #include "platform/timer.h"
 
@@ -52,5 +54,9 @@ int currentYear() {
     localtime_r(&now, &parts);
     return parts.tm_year + 1900;
 }
+
+std::string Backend::userDataFolder() { return xdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+std::string userDataFolder() { return backend().userDataFolder(); }
 
 }  // namespace platform

@@ -76,6 +76,8 @@ public:
     virtual void noteSound(const std::string& name) = 0;
 
     virtual void messageBox(std::string_view title, std::string_view text) = 0;
+    // The user's data folder for the player's own files; by default the XDG rule.
+    virtual std::string userDataFolder();
 };
 
 // The active backend; the headless one until another is installed.

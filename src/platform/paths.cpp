@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 namespace {
 std::string base;
+std::string user;
 
 std::string normalise(std::string_view in) {
     std::string out;
@@ -38,6 +41,39 @@ std::string appPath(std::string_view relative) {
     if (!rel.empty() && rel.front() == '/') return rel;
     if (base.empty()) return rel;
     return normalise(base + "/" + rel);
+}
+
+void setUserBase(std::string folder) { user = normalise(folder); }
+
+const std::string& userBase() { return user.empty() ? base : user; }
+
+std::string userPath(std::string_view relative) {
+    std::string rel = normalise(relative);
+    if (!rel.empty() && rel.front() == '/') return rel;
+    const std::string& folder = userBase();
+    if (folder.empty()) return rel;
+    return normalise(folder + "/" + rel);
+}
+
+bool folderWritable(const std::string& folder) {
+    return !folder.empty() && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string xdgDataFolder(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome && xdgDataHome[0] == '/') return normalise(std::string(xdgDataHome) + "/varnel");
+    if (home && home[0] == '/') return normalise(std::string(home) + "/.local/share/varnel");
+    return "";
+}
+
+std::string chooseUserBase(const std::string& programFolder, const std::string& dataFolder) {
+    std::string chosen = programFolder;
+    if (!folderWritable(programFolder) && !dataFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(dataFolder) / "save", ec);
+        if (!ec && folderWritable(dataFolder)) chosen = dataFolder;
+    }
+    setUserBase(chosen);
+    return userBase();
 }
 
 }  // namespace platform

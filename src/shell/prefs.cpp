@@ -1,6 +1,8 @@
 #include "shell/prefs.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/bytes.h"
 #include "platform/image.h"
@@ -41,12 +43,32 @@ std::vector<uint8_t> encodePrefs(const Preferences& p) {
     return writer.data;
 }
 
-void readPrefs() {
-    std::vector<uint8_t> bytes;
-    if (!platform::readFile(platform::appPath(kPrefsFile), bytes)) bytes.clear();
-    prefs = decodePrefs(bytes);
+int languageFromLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+    // The first of the three that is set decides, as for any program's messages.
+    const char* locale = lcAll && *lcAll ? lcAll : lcMessages && *lcMessages ? lcMessages : lang;
+    if (!locale) return 0;
+    const std::string_view l(locale);
+    struct Code {
+        std::string_view prefix;
+        int language;
+    };
+    for (const Code& c : {Code{"de", 1}, Code{"fr", 2}, Code{"es", 3}})
+        if (l.substr(0, 2) == c.prefix && (l.size() == 2 || l[2] == '_' || l[2] == '.' || l[2] == '@'))
+            return c.language;
+    return 0;
 }
 
-bool writePrefs() { return platform::writeFile(platform::appPath(kPrefsFile), encodePrefs(prefs)); }
+void readPrefs() {
+    std::vector<uint8_t> bytes;
+    const bool present = platform::readFile(platform::userPath(kPrefsFile), bytes);
+    if (!present) bytes.clear();
+    prefs = decodePrefs(bytes);
+    // The first run speaks the player's language; the launcher then writes it into the file.
+    if (!present)
+        prefs.language = static_cast<int16_t>(
+            languageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+}
+
+bool writePrefs() { return platform::writeFile(platform::userPath(kPrefsFile), encodePrefs(prefs)); }
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 
 #include "platform/input.h"
 #include "platform/paths.h"
+#include "platform/system.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/buttons.h"
@@ -137,6 +138,8 @@ int runProgram() {
     resetProgramState();
     readDeveloperSettings();
     state.repeatClock = platform::millis();
+    // An installed game keeps the player's files in the user's data folder.
+    platform::chooseUserBase(platform::appBase(), platform::userDataFolder());
     readPrefs();
     platform::hideSystemCursor();
     loadSoundTable();

@@ -113,7 +113,7 @@ void handleInput() {
     }
     detectHover();
     if (platform::isKeyDown(platform::key::F12))
-        platform::saveScreenshot(platform::appPath("screenshot.tga"));
+        platform::saveScreenshot(platform::userPath("screenshot.tga"));
     if (settings.layoutMode) {
         handleLayoutMode();
         return;

@@ -50,10 +50,10 @@ void flushFolderOf(const std::string& path) {
 
 }  // namespace
 
-std::string slotPath(int slot) { return platform::appPath(platform::formatText("save\\slot%d", {slot})); }
+std::string slotPath(int slot) { return platform::userPath(platform::formatText("save\\slot%d", {slot})); }
 
 std::string slotTempPath(int slot) {
-    return platform::appPath(platform::formatText("save\\slot%d.tmp", {slot}));
+    return platform::userPath(platform::formatText("save\\slot%d.tmp", {slot}));
 }
 
 TempWrite writeSlotTemp(int slot, std::span<const uint8_t> image) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,35 @@ TEST(Paths, AppPathNormalisesAndResolvesAgainstTheProgramFolder) {
     platform::setAppBase("");
     EXPECT_EQ(platform::appPath("gfx\\\\x.png"), "gfx/x.png");
     platform::setAppBase(saved);
+}
+
+TEST(Paths, ThePlayersFilesStayBesideAWritableProgramAndMoveToTheDataFolderOtherwise) {
+    namespace fs = std::filesystem;
+    const std::string savedApp = platform::appBase(), savedUser = platform::userBase();
+    const fs::path root = fs::temp_directory_path() / ("varnel-paths-" + std::to_string(::getpid()));
+    fs::create_directories(root / "game");
+    const std::string data = (root / "home/.local/share/varnel").string();
+
+    EXPECT_EQ(platform::chooseUserBase((root / "game").string(), data), (root / "game").string());
+    EXPECT_FALSE(fs::exists(data));
+    // A folder that cannot be written (here: one that does not exist) sends them to the data folder,
+    // which is made with its save folder.
+    EXPECT_EQ(platform::chooseUserBase((root / "missing").string(), data), data);
+    EXPECT_TRUE(fs::is_directory(data + "/save"));
+    platform::setAppBase((root / "missing").string());
+    EXPECT_EQ(platform::userPath("save\\slot3"), data + "/save/slot3");
+    EXPECT_EQ(platform::appPath("gfx\\menu.jpg"), (root / "missing/gfx/menu.jpg").string());
+    // No data folder known: the program's folder all the same.
+    EXPECT_EQ(platform::chooseUserBase((root / "missing").string(), ""), (root / "missing").string());
+
+    EXPECT_EQ(platform::xdgDataFolder("/x/data", "/home/p"), "/x/data/varnel");
+    EXPECT_EQ(platform::xdgDataFolder("relative", "/home/p"), "/home/p/.local/share/varnel");
+    EXPECT_EQ(platform::xdgDataFolder(nullptr, "/home/p/"), "/home/p/.local/share/varnel");
+    EXPECT_EQ(platform::xdgDataFolder(nullptr, nullptr), "");
+
+    platform::setAppBase(savedApp);
+    platform::setUserBase(savedUser);
+    fs::remove_all(root);
 }
 
 TEST(Paths, ExecutableFolderHoldsThisTest) {

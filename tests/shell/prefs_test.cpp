@@ -20,6 +20,25 @@ TEST(Prefs, NoFileMeansFullscreenEnglishFirstRun) {
     EXPECT_EQ(encodePrefs(p), Bytes(kPrefsSize, 0));
 }
 
+TEST(Prefs, AFirstRunTakesTheLanguageOfTheLocale) {
+    struct Case {
+        const char *lcAll, *lcMessages, *lang;
+        int language;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", 1}, {nullptr, nullptr, "fr_CA", 2}, {nullptr, nullptr, "es", 3},
+        {nullptr, nullptr, "C", 0},           {nullptr, nullptr, "POSIX", 0}, {nullptr, nullptr, nullptr, 0},
+        {"", "", "", 0},                      {nullptr, nullptr, "en_GB.UTF-8", 0},
+        {nullptr, nullptr, "desert", 0},      {nullptr, nullptr, "es_ES@euro", 3},
+        // LC_ALL wins over LC_MESSAGES, which wins over LANG; an empty one does not count.
+        {"fr_FR", "de_DE", "es_ES", 2},       {"", "de_DE", "es_ES", 1}, {"C", "de_DE", "es_ES", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang ? c.lang : "unset");
+        EXPECT_EQ(languageFromLocale(c.lcAll, c.lcMessages, c.lang), c.language);
+    }
+}
+
 TEST(Prefs, TheRecordRoundTripsWithItsReservedBytes) {
     Bytes image(kPrefsSize);
     for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>(0xA0 + i);

@@ -52,6 +52,7 @@ Catalog buildCatalog() {
     addEventPictures(catalog);
     addSkillIcons(catalog);
     addFinancesPanel(catalog);
+    addIcon(catalog);
     return catalog;
 }
 

@@ -47,7 +47,7 @@ bool ProgramFolder::prepare(const std::string& gameFolder, const std::string& gi
 bool ProgramFolder::writePrefs(const std::vector<std::pair<int, int>>& bytes, std::string& error) {
     std::vector<uint8_t> file(62, 0);
     for (auto [offset, value] : bytes) file[static_cast<size_t>(offset)] = static_cast<uint8_t>(value);
-    if (platform::writeFile(platform::appPath("prefs"), file)) return true;
+    if (platform::writeFile(platform::userPath("prefs"), file)) return true;
     error = "cannot write prefs";
     return false;
 }

@@ -3,6 +3,7 @@
 // Exit status: 0 when every expectation held, 1 when one failed, 2 for a bad script or folder,
 // 77 when --window finds no display.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::setAppBase(programFolder.path());
+    // The locale decides a first run's language: only the script's own counts.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
+    if (!script.locale.empty()) setenv("LC_ALL", script.locale.c_str(), 1);
     if (script.writePrefs && !programFolder.writePrefs(script.prefsBytes, error)) {
         std::fprintf(stderr, "varnel-play: %s\n", error.c_str());
         return 2;

@@ -164,7 +164,7 @@ void Player::check(const Command& c) {
         case Expect::FileByte:
         case Expect::FileMissing: {
             std::vector<uint8_t> bytes;
-            const bool present = platform::readFile(platform::appPath(c.text), bytes);
+            const bool present = platform::readFile(platform::userPath(c.text), bytes);
             if (c.expect == Expect::FileMissing) {
                 if (present) fail(c, c.text + " exists");
             } else if (!present) {

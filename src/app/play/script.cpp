@@ -91,6 +91,7 @@ public:
         };
         static constexpr Entry kCommands[] = {
             {"clock", &Parser::clock},     {"prefs", &Parser::prefsCommand}, {"frames", &Parser::frames},
+            {"locale", &Parser::locale},
             {"move", &Parser::pointer},    {"click", &Parser::pointer},      {"rclick", &Parser::pointer},
             {"press", &Parser::button},    {"release", &Parser::button},     {"rpress", &Parser::button},
             {"rrelease", &Parser::button}, {"quit", &Parser::button},        {"key", &Parser::key},
@@ -128,6 +129,11 @@ private:
         if (ec == std::errc() && p == v.data() + v.size()) return true;
         error = "clock takes milliseconds 0..4294967295";
         return false;
+    }
+    bool locale(const Line& l, std::string& error) {
+        if (!first(l, error) || !args(l, 1, error)) return false;
+        script_.locale = l.words[1];
+        return true;
     }
     // prefs OFFSET=BYTE ... or FIELD=VALUE ... (fullscreen, windowed, language, first-run-done).
     bool prefsCommand(const Line& l, std::string& error) {

@@ -43,6 +43,7 @@ struct Script {
     uint32_t clock = 0;                          // the fake clock's value at start-up
     std::vector<std::pair<int, int>> prefsBytes;  // offset, value: a prefs file written before start
     bool writePrefs = false;
+    std::string locale;  // LC_ALL for the run; none set when empty (English on a first run)
     std::vector<Command> commands;
 };
 

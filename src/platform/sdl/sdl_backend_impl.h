@@ -62,6 +62,7 @@ public:
     void noteSound(const std::string&) override {}
 
     void messageBox(std::string_view title, std::string_view text) override;
+    std::string userDataFolder() override;
 
     void openAudio();
 

@@ -276,4 +276,13 @@ void SdlBackend::messageBox(std::string_view title, std::string_view text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), window_);
 }
 
+std::string SdlBackend::userDataFolder() {
+    char* path = SDL_GetPrefPath("", "varnel");
+    if (!path) return Backend::userDataFolder();
+    std::string folder(path);
+    SDL_free(path);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
 }  // namespace platform::sdl
