@@ -35,14 +35,14 @@ using shell::slot::kMenu, shell::slot::kPanelLeft, shell::slot::kPanelRight2, sh
 namespace ranks {
 inline constexpr art::Region kFlagOff{384, 37, 25, 25};
 inline constexpr art::Region kFlagOn{411, 37, 25, 25};
-inline constexpr art::Region kStrip{0, 486, 375, 26};
-inline constexpr art::Region kStripFoot{0, 486, 375, 8};
-inline constexpr art::Region kOfferRule{0, 451, 375, 6};
-inline constexpr art::Region kOfferBand{0, 451, 375, 19};
+inline constexpr art::Region kChartBand{0, 486, 375, 26};
+inline constexpr art::Region kChartBandTop{0, 486, 375, 8};
+inline constexpr art::Region kValueBandTop{0, 451, 375, 6};
+inline constexpr art::Region kValueBand{0, 451, 375, 19};
 inline constexpr art::Region kYearsBox{0, 451, 50, 18};
 inline constexpr art::Region kShareBox{0, 451, 63, 18};
-inline constexpr art::Region kYearsPlate{378, 68, 134, 22};
-inline constexpr art::Region kSharePlate{378, 93, 134, 22};
+inline constexpr art::Region kOfferTitleLeft{378, 68, 134, 22};
+inline constexpr art::Region kOfferTitleRight{378, 93, 134, 22};
 }  // namespace ranks
 
 enum Id : int16_t {
@@ -239,7 +239,7 @@ void drawPanels() {
     shell::drawSlot(kMenu, menu::kCandidateStrip, 44, 131);
     for (int k = 0; k < 9; ++k) shell::drawSlot(kMenu, menu::kMarketStripe, 432, static_cast<float>(157 + 34 * k));
 
-    for (int k = 0; k < 4; ++k) shell::drawSlotAlpha(kRanks, ranks::kStrip, 44, static_cast<float>(149 + 26 * k), 0.6f);
+    for (int k = 0; k < 4; ++k) shell::drawSlotAlpha(kRanks, ranks::kChartBand, 44, static_cast<float>(149 + 26 * k), 0.6f);
     for (int k = 0; k < 4; ++k) shell::drawSlot(kMenu, menu::kValueBox, 180, rowY(k));
     for (int k = 0; k < 3; ++k) shell::drawSlot(kMenu, menu::kValueBox, 365, rowY(k));
     platform::drawLine(44, 105, 419, 105, 1, 1, 1, 1);
@@ -266,19 +266,19 @@ void drawFilters() {
 
     for (int id = kLowerFilter0; id <= kSearch; ++id) drawButtonAlpha(id, 0.8f);
     for (int k = 0; k < 3; ++k) {
-        shell::drawSlotAlpha(kRanks, ranks::kStrip, 44, static_cast<float>(253 + 26 * k), 0.6f);
+        shell::drawSlotAlpha(kRanks, ranks::kChartBand, 44, static_cast<float>(253 + 26 * k), 0.6f);
         font().numberCentered(career.marketMinSkill[k], 180, 210, 403 + 23 * k);
         font().numberCentered(career.marketMinSkill[k + 3], 365, 395, 403 + 23 * k);
     }
-    shell::drawSlotAlpha(kRanks, ranks::kStripFoot, 44, 331, 0.6f);
+    shell::drawSlotAlpha(kRanks, ranks::kChartBandTop, 44, 331, 0.6f);
     platform::drawLine(44, 340, 419, 340, 1, 1, 1, 0.8f);
     font().numberCentered(career.marketMinSkill[6], 180, 210, 472);
 }
 
 void drawOfferPanel() {
     drawButtonAlpha(kOffer, 0.8f);
-    shell::drawSlotAlpha(kRanks, ranks::kOfferRule, 44, 279, 0.9f);
-    shell::drawSlotAlpha(kRanks, ranks::kOfferBand, 44, 260, 0.9f);
+    shell::drawSlotAlpha(kRanks, ranks::kValueBandTop, 44, 279, 0.9f);
+    shell::drawSlotAlpha(kRanks, ranks::kValueBand, 44, 260, 0.9f);
     shell::drawSlotAlpha(kRanks, ranks::kYearsBox, 70, 303, 0.9f);
     shell::drawSlotAlpha(kRanks, ranks::kShareBox, 198, 303, 0.9f);
     for (const int y : {303, 322}) {
@@ -287,8 +287,8 @@ void drawOfferPanel() {
     }
     platform::drawLine(44, 260, 419, 260, 1, 1, 1, 0.8f);
     platform::drawLine(44, 285, 419, 285, 1, 1, 1, 0.8f);
-    shell::drawSlot(kRanks, ranks::kYearsPlate, 138, 261);
-    shell::drawSlot(kRanks, ranks::kSharePlate, 270, 261);
+    shell::drawSlot(kRanks, ranks::kOfferTitleLeft, 138, 261);
+    shell::drawSlot(kRanks, ranks::kOfferTitleRight, 270, 261);
     font().numberCentered(data.offerYears, 85, 118, 307);
     font().textCentered(platform::formatText("%d %%", {static_cast<int>(data.offerShare)}), 200, 256, 307);
 }
