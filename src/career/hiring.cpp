@@ -20,7 +20,11 @@ constexpr int kNewBoxerTrainingPoints = 25;
 constexpr int kEntryRankFirst = 95;
 constexpr int kEntryRankLast = world::kRankedLimit;
 
-bool validCandidate(int16_t b) { return b >= 0 && b < world::kBoxerCount; }
+// A candidate already in the stable (a list older than the stable, a damaged save) would take a
+// second slot: he counts as no candidate.
+bool validCandidate(int16_t b) {
+    return b >= 0 && b < world::kBoxerCount && career.boxers[b].owner != world::kPlayerStable;
+}
 
 int firstEmptySlot() {
     for (int i = 0; i < world::kStableSize; ++i)

@@ -13,7 +13,7 @@ int16_t offerWorth(int years, int share, int yearsFactor, int skillDealing, int 
 int demandOf(int value, int rank, int valueDivisor, int rankDivisor);
 
 enum class OfferOutcome {
-    Incomplete,  // no candidate, no years or no share: message 20
+    Incomplete,  // no candidate (or one already in the stable), no years or no share: message 20
     StableFull,  // six boxers already: message 7
     Refused,     // the offer does not beat the demand: message 22
     Signed,      // message 21

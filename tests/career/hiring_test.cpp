@@ -149,6 +149,8 @@ TEST(Hiring, ChecksComeInOrderAndDrawNothing) {
         {2, -1, 3, 20, 20},         // no candidate
         {2, kCandidate, 0, 20, 20}, // no years
         {2, kCandidate, 3, 0, 20},  // no share
+        {2, 10, 3, 20, 20},         // a boxer of the stable is no candidate
+        {2, 2500, 3, 20, 20},       // nor is an index past the table
         {6, -1, 3, 20, 20},         // incomplete comes before full
         {6, kCandidate, 3, 20, 7},  // full
         {6, kCandidate, 5, 50, 7},
