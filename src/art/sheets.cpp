@@ -1,5 +1,6 @@
 #include "art/sheets.h"
 
+#include "art/fight_sprites.h"
 #include "art/launcher_sheet.h"
 #include "art/menu_sheet.h"
 #include "art/panright01_sheet.h"
@@ -11,6 +12,8 @@ constexpr Sheet kSheets[] = {
     launcher::kSheet,
     menu::kSheet,
     panright01::kSheet,
+    sprites::kBoxersSheet,
+    sprites::kDownSheet,
 };
 
 }  // namespace

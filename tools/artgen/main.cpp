@@ -52,6 +52,7 @@ Catalog buildCatalog() {
     addEventPictures(catalog);
     addSkillIcons(catalog);
     addFinancesPanel(catalog);
+    addFighterSprites(catalog);
     addIcon(catalog);
     return catalog;
 }

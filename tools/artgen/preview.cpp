@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "image_io.h"
+#include "pictures/sprites.h"
 #include "preview_font.h"
 #include "shell/glyphs.h"
 
@@ -113,7 +114,7 @@ bool launcherPreviews(const std::filesystem::path& dir, const std::map<std::stri
 
 }  // namespace
 
-bool writePreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures, const Context&) {
+bool writePreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures, const Context& ctx) {
     const std::filesystem::path dir = directory;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -127,6 +128,7 @@ bool writePreviews(const std::string& directory, const std::map<std::string, Can
     ok = cursorPreviews(dir, pictures) && ok;
     ok = launcherPreviews(dir, pictures) && ok;
     ok = careerPreviews(directory, pictures) && ok;
+    ok = sprites::spritePreviews(directory, pictures, ctx) && ok;
     return ok;
 }
 

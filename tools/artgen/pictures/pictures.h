@@ -13,6 +13,7 @@ void addTutorialPanel(Catalog& catalog);  // gfx/tutorial.jpg
 void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jpg
 void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
 void addFinancesPanel(Catalog& catalog);  // gfx/PANRIGHT01.jpg
+void addFighterSprites(Catalog& catalog); // gfx/BOXERS.png, gfx/DOWN.png
 void addIcon(Catalog& catalog);           // gfx/icon.png
 
 }  // namespace artgen
