@@ -1,10 +1,13 @@
-// Writing and reading a save slot of a generated world: the image alone, the checked load of an
-// image, and the whole round through the file system (temporary file, fsync, rename, read, check).
+// Writing and reading a save slot of a generated world: the image alone (beside a plain copy of as
+// many bytes), the checked load of an image, and the whole round through the file system (temporary
+// file, fsync, rename, read, check).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/paths.h"
 #include "world/random.h"
@@ -25,6 +28,37 @@ void BM_EncodeSlot(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(world::encodeSlot(world::career));
 }
 BENCHMARK(BM_EncodeSlot)->Unit(benchmark::kMicrosecond);
+
+// The same image one field at a time, as on a machine whose records do not lie in memory as a slot
+// stores them.
+void BM_EncodeSlotFieldByField(benchmark::State& state) {
+    if (!generated()) return state.SkipWithError("the data files give no world");
+    for (auto _ : state) benchmark::DoNotOptimize(world::encodeSlot(world::career, world::RecordCopy::Fields));
+}
+BENCHMARK(BM_EncodeSlotFieldByField)->Unit(benchmark::kMicrosecond);
+
+// The floor for the two above: a slot's bytes copied into a new buffer (allocation and memcpy), and
+// into one that already exists (memcpy alone).
+void BM_CopySlotImage(benchmark::State& state) {
+    const std::vector<uint8_t> image(world::kSlotSize, 0x5A);
+    for (auto _ : state) {
+        std::vector<uint8_t> copy(image);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopySlotImage)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpySlotImage(benchmark::State& state) {
+    const std::vector<uint8_t> image(world::kSlotSize, 0x5A);
+    std::vector<uint8_t> target(world::kSlotSize);
+    for (auto _ : state) {
+        std::memcpy(target.data(), image.data(), image.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpySlotImage)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSlotImage(benchmark::State& state) {
     if (!generated()) return state.SkipWithError("the data files give no world");

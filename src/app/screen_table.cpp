@@ -12,6 +12,7 @@
 #include "screens/finances.h"
 #include "screens/game_menu.h"
 #include "screens/launcher.h"
+#include "screens/main_menu.h"
 #include "screens/market.h"
 #include "screens/pre_fight.h"
 #include "screens/rankings.h"
@@ -45,7 +46,7 @@ void registerGame() {
     // Built at run time from the screens' own entries, which live in their files.
     const shell::ScreenTable table = {
         kEmpty,                          // 0: never a screen
-        kEmpty,                          // 1 main menu
+        screens::kMainMenuScreen,        // 1 main menu
         screens::kCreateManagerScreen,   // 2 create manager
         screens::kBoxersScreen,          // 3 boxers
         screens::kLauncherScreen,        // 4 launcher

@@ -1,7 +1,10 @@
 #include "art/sheets.h"
 
+#include "art/create_sheet.h"
 #include "art/fight_sprites.h"
 #include "art/launcher_sheet.h"
+#include "art/loadsave_sheet.h"
+#include "art/mainmenu_sheet.h"
 #include "art/menu_sheet.h"
 #include "art/panright01_sheet.h"
 
@@ -12,6 +15,9 @@ constexpr Sheet kSheets[] = {
     launcher::kSheet,
     menu::kSheet,
     panright01::kSheet,
+    mainmenu::kSheet,
+    create::kSheet,
+    loadsave::kSheet,
     sprites::kBoxersSheet,
     sprites::kDownSheet,
 };

@@ -47,8 +47,15 @@ void knockDown(int i, Fighter& a, Fighter& d, float damage) {
 void stopBout(int16_t winner) {
     world::Fight& f = currentFightRecord();
     bout.refCount = kStopped;
-    bout.fighters[0].action = Action::idle;  // frames stay as they are
-    bout.fighters[1].action = Action::idle;
+    // Both stand in their guard: left on a punch or a down frame, the breathing cycle would climb
+    // through every picture of the sheet, the other fighter's too. The frame decides no draw.
+    constexpr int16_t kGuardFrame[2] = {46, 49};
+    for (int i = 0; i < 2; ++i) {
+        Fighter& s = bout.fighters[static_cast<size_t>(i)];
+        s.action = Action::idle;
+        s.frame = kGuardFrame[i];
+        s.frameDir = 1;
+    }
     f.winner = winner;
     f.tkoRound = static_cast<int16_t>(bout.roundIndex + 1);
     f.koRound = -1;

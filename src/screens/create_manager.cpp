@@ -1,16 +1,120 @@
-// Until its contents are built, the new-manager screen holds only its help lines.
 #include "screens/create_manager.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "art/create_sheet.h"
+#include "career/career_start.h"
+#include "platform/graphic.h"
+#include "platform/timer.h"
+#include "shell/layout_file.h"
+#include "shell/resources.h"
+#include "shell/screen_kit.h"
+#include "shell/state.h"
+#include "shell/status_bar.h"
+#include "shell/text_entry.h"
+#include "shell/texts.h"
+#include "world/random.h"
+#include "world/records.h"
 
 namespace screens {
 namespace {
 
+namespace sheet = art::create;
 using shell::Help;
+using shell::slot::kCreate, shell::slot::kSkillPoint, shell::slot::kStar;
+using world::career;
 
-bool listClosed() { return !createManagerView.nationListOpen; }
+// The layout file decides where these are (data\GUI2, made from the table in screens/layouts.cpp).
+enum Id : int16_t { kReset = 1, kStart, kNationList, kButtonCount };
 
-// The five skill rows (training, insight, persuasion, dealing, E), while the nation list is closed.
+constexpr int kDefaultAge = 25, kYoungest = 18, kOldest = 40;
+constexpr int kSkillPoints = 20;
+constexpr int kCaretBlinkMs = 1000;
+constexpr int16_t kFirstDelay = 200, kShortestDelay = 100, kDelayStep = 25;
+constexpr uint32_t kRefusalGapMs = 751;
+constexpr int kNations = world::kNationCount;
+constexpr int kListRows = 11;
+constexpr int kLastFirst = kNations - kListRows + 1;  // 50: the list never runs past nation 60
+// The track moves 4.4 pixels per nation, worked out exactly in tenths.
+constexpr int kThumbTenths = 44;
+constexpr int16_t kCheatMoney = 10000, kCheatReputation = 6;
+constexpr int kTextTrack = 423;
+
+CreateManagerView& view = createManagerView;
+
+// The plus and minus spots, as the screen tests them (both edges included).
+struct Spot {
+    int16_t x1, y1, x2, y2;
+};
+constexpr Spot kAgeMinus{491, 159, 513, 181};
+constexpr Spot kAgePlus{516, 159, 538, 181};
+constexpr int16_t kSkillMinusX1 = 679, kSkillMinusX2 = 701, kSkillPlusX1 = 708, kSkillPlusX2 = 730;
+constexpr int16_t kSkillSpotY[5][2] = {{276, 299}, {308, 330}, {340, 362}, {372, 394}, {404, 426}};
+
+// The list and its track, as drawn and as clicked (the click areas end a little higher).
+constexpr int kListX1 = 526, kListX2 = 715, kTrackX1 = 716, kTrackX2 = 738;
+constexpr int kListTop = sheet::kListY, kListBottom = 438, kClickBottom = 432;
+
+// The manager's skills in the order of the rows: training, insight, persuasion, dealing, media.
+int16_t* skillOfRow(int row) {
+    world::Manager& m = career.manager;
+    int16_t* rows[5] = {&m.skillTraining, &m.skillInsight, &m.skillPersuasion, &m.skillDealing, &m.skillE};
+    return rows[row];
+}
+
+const char* nationName(int nation) {
+    return nation >= 1 && nation <= kNations ? world::refs.nations[static_cast<size_t>(nation)].longName : "";
+}
+
+void reset() {
+    world::Manager& m = career.manager;
+    m.age = kDefaultAge;
+    m.nation = static_cast<int16_t>(world::rnd(kNations) + 1);
+    world::setField(career.managerName, "New Manager");
+    shell::textEntry.textLength = 0;
+    for (int row = 0; row < 5; ++row) *skillOfRow(row) = 1;
+    career.skillPointsLeft = kSkillPoints;
+    career.money = 225;
+    career.stableCount = 2;
+}
+
+void start() {
+    // Every point must be spent first; otherwise the click is all there is.
+    if (career.skillPointsLeft != 0) return;
+    career::startCareer();
+    shell::freePicture(kCreate);
+    shell::loadPicture(shell::slot::kMenu, "gfx\\menu.jpg");
+    shell::loadPicture(shell::slot::kPanelLeft, "gfx\\PANLEFT01.jpg");
+    shell::loadPicture(shell::slot::kPanelRight2, "gfx\\PANRIGHT02.jpg");
+    shell::goToScreen(shell::kBoxers);
+}
+
+void toggleList() {
+    if (view.nationListOpen) {
+        view.nationListOpen = false;
+        return;
+    }
+    view.nationListOpen = true;
+    view.nationListFirst = static_cast<int16_t>(career.manager.nation - 5);
+}
+
+constexpr shell::Click kClicks[] = {{kReset, reset}, {kStart, start}, {kNationList, toggleList}};
+
+bool listClosed() { return !view.nationListOpen; }
+
+// The rows' and boxes' help, then the five skill rows' (training, insight, persuasion, dealing, media),
+// which the open nation list hides.
 constexpr Help kHelp[] = {
+    Help::hovered(kReset, kReset, {{412, 550}}),
+    Help::hovered(kStart, kStart, {{413, 540}, {414, 560}}),
+    Help::hovered(kNationList, kNationList, {{415, 550}}),
+    Help::over({380, 135, 735, 152}, {{416, 550}}),
+    Help::over({380, 155, 735, 177}, {{417, 535}, {418, 550}, {419, 565}}),
+    Help::over({380, 184, 700, 201}, {{420, 550}}),
+    Help::over({35, 454, 600, 477}, {{421, 550}}),
+    Help::over({605, 454, 780, 477}, {{422, 550}}),
     Help::over({380, 272, 730, 301}, {{54, 535}, {55, 550}, {56, 565}}, listClosed),
     Help::over({380, 302, 730, 331}, {{57, 535}, {58, 550}, {59, 565}}, listClosed),
     Help::over({380, 332, 730, 361}, {{60, 535}, {61, 550}, {62, 565}}, listClosed),
@@ -18,8 +122,184 @@ constexpr Help kHelp[] = {
     Help::over({380, 392, 730, 421}, {{65, 535}, {66, 550}}, listClosed),
 };
 
+void setUp() {
+    shell::loadPicture(kCreate, "gfx\\create.jpg");
+    shell::loadPicture(kSkillPoint, "gfx\\SKILLPOINT.tga");
+    shell::loadPicture(kStar, "gfx\\STAR.tga");
+    shell::buttons.buttonCount = kButtonCount;
+    shell::loadLayout(shell::kCreateManager, kButtonCount);
+    view = CreateManagerView{};
+}
+
+std::string_view nameText() { return world::fieldText(career.managerName); }
+
+void drawCaret() {
+    const uint32_t now = platform::millis();
+    if (now - shell::state.repeatClock > kCaretBlinkMs) {
+        view.caretOn = !view.caretOn;
+        shell::state.repeatClock = now;
+    }
+    if (!view.caretOn) return;
+    const int w = shell::font().textWidth(nameText());
+    platform::fillRect(static_cast<float>(461 + w), 140, static_cast<float>(471 + w), 152, 1, 1, 1, 0.5f);
+}
+
+void drawValues() {
+    const platform::BitmapFont& f = shell::font();
+    f.textCentered(nationName(career.manager.nation), 525, 720, 189);
+    f.numberCentered(career.manager.age, 445, 485, 165);
+    f.numberCentered(career.stableCount, 700, 720, 165);
+    // What is left once this month's equipment and service are paid.
+    const int month = career.month >= 0 && career.month < 12 ? career.month : 0;
+    const int cash = career.money - career.monthExpense[month][1] - career.monthExpense[month][2];
+    f.textCentered("Starting Cash", 600, 675, 465);
+    f.numberCentered(cash, 690, 745, 465);
+    f.textCentered("$", 740, 750, 465);
+    f.textLeft(nameText(), 458, 140);
+}
+
+void applyCheatName() {
+    const char* cheat = create::cheatName();
+    if (*cheat == '\0' || nameText() != cheat) return;
+    career.money = kCheatMoney;
+    career.manager.reputation = kCheatReputation;
+}
+
+void drawSkills() {
+    for (int k = 0; k < career.skillPointsLeft && k < kSkillPoints; ++k)
+        shell::drawSlotFrame(kSkillPoint, static_cast<float>(160 + 20 * k), 463, 2);
+    const shell::PictureSlot& star = shell::slots[kStar];
+    for (int row = 0; row < 5; ++row) {
+        const create::StarRow stars = create::starsFor(*skillOfRow(row));
+        const float y = static_cast<float>(sheet::skillRowTop(row));
+        for (int i = 0; i < stars.full; ++i) shell::drawSlotFrame(kStar, static_cast<float>(473 + 28 * i), y, 2);
+        if (stars.partialWidth > 0)
+            shell::drawSlotBlended(kStar, 0, 0, stars.partialWidth, star.height,
+                                   static_cast<float>(473 + 28 * stars.full), y);
+    }
+}
+
+void drawNationList() {
+    shell::drawSlotAlpha(kCreate, sheet::kNationList, sheet::kListX, sheet::kListY, 0.7f);
+    platform::fillRect(720, 207, 740, 439, 0.5f, 0.4f, 0.3f, 0.25f);
+    if (shell::mouseIn(kTrackX1, kListTop, kTrackX2, kListBottom)) shell::drawHelpLine(kTextTrack, 535);
+    if (shell::mouseIn(kListX1, kListTop, kListX2, kListBottom)) {
+        const int k = (shell::buttons.mouseY - kListTop) / sheet::kListRowHeight;
+        platform::fillRect(528, static_cast<float>(210 + 21 * k), 740, static_cast<float>(227 + 21 * k), 1, 1, 1,
+                           0.5f);
+    }
+    // The thumb follows the first nation as the click set it; the list itself shows it clamped.
+    shell::drawSlot(kCreate, sheet::kThumb, 725, static_cast<float>(207 + view.nationListFirst * kThumbTenths / 10));
+    if (view.nationListFirst < 1) view.nationListFirst = 1;
+    if (view.nationListFirst > kLastFirst) view.nationListFirst = kLastFirst;
+    for (int n = view.nationListFirst; n <= view.nationListFirst + kListRows - 1; ++n)
+        shell::font().textCentered(nationName(n), 525, 720, 213 + 21 * (n - view.nationListFirst));
+}
+
+void draw() {
+    shell::drawSlotFrame(kCreate, 0, 0, 1);
+    drawCaret();
+    shell::drawStatusBar();
+    drawValues();
+    applyCheatName();
+    drawSkills();
+    shell::drawHoveredButton();
+    if (view.nationListOpen) drawNationList();
+    if (!shell::buttons.leftWasDown) view.repeatDelay = kFirstDelay;
+}
+
+bool over(const Spot& s) { return shell::mouseIn(s.x1, s.y1, s.x2, s.y2); }
+
+// A spot under the mouse is lit; held down, it steps as hold-to-repeat allows. True when it stepped.
+bool heldSpot(const Spot& s, bool canStep) {
+    if (!over(s)) return false;
+    platform::fillRect(s.x1, s.y1, s.x2, s.y2, 1, 1, 1, 0.1f);
+    if (!shell::buttons.leftWasDown) return false;
+    switch (create::holdSpot(platform::millis(), canStep, shell::state.repeatClock, view.repeatDelay)) {
+        case create::Hold::Step: return true;
+        case create::Hold::Refuse: shell::playSound(shell::Sound::Cancel); return false;
+        case create::Hold::Wait: return false;
+    }
+    return false;
+}
+
+void setAge(int age) {
+    career.manager.age = static_cast<int16_t>(age);
+    const career::AgeTerms terms = career::termsForAge(age);
+    career.money = terms.money;
+    career.stableCount = terms.stableCount;
+}
+
+void handleSpots() {
+    world::Manager& m = career.manager;
+    if (heldSpot(kAgeMinus, m.age > kYoungest)) setAge(m.age - 1);
+    if (heldSpot(kAgePlus, m.age < kOldest)) setAge(m.age + 1);
+    for (int row = 0; row < 5; ++row) {
+        int16_t& skill = *skillOfRow(row);
+        const int16_t y1 = kSkillSpotY[row][0], y2 = kSkillSpotY[row][1];
+        if (heldSpot({kSkillMinusX1, y1, kSkillMinusX2, y2}, skill > 1)) {
+            --skill;
+            ++career.skillPointsLeft;
+            shell::playSound(shell::Sound::Click);
+        }
+        if (heldSpot({kSkillPlusX1, y1, kSkillPlusX2, y2}, career.skillPointsLeft > 0)) {
+            ++skill;
+            --career.skillPointsLeft;
+            shell::playSound(shell::Sound::Click);
+        }
+    }
+}
+
+void input() {
+    shell::editText(career.managerName);
+    if (shell::dispatchClick(kClicks)) return;
+    const bool down = shell::buttons.leftWasDown;
+    if (view.nationListOpen && down && shell::mouseIn(kListX1, kListTop, kListX2, kClickBottom)) {
+        shell::waitMouseRelease();
+        career.manager.nation =
+            static_cast<int16_t>((shell::buttons.mouseY - kListTop) / sheet::kListRowHeight + view.nationListFirst);
+        view.nationListOpen = false;
+    }
+    if (view.nationListOpen && down && shell::mouseIn(kTrackX1, kListTop, kTrackX2, kClickBottom))
+        view.nationListFirst = static_cast<int16_t>((shell::buttons.mouseY - kListTop) * 10 / kThumbTenths);
+    // The open list takes the mouse.
+    if (view.nationListOpen) return;
+    handleSpots();
+}
+
 }  // namespace
 
-const shell::ScreenEntry kCreateManagerScreen{nullptr, nullptr, nullptr, kHelp};
+namespace create {
+
+StarRow starsFor(int skill) {
+    if (skill < 0) skill = 0;
+    return {skill / 3, skill % 3 * 10};
+}
+
+Hold holdSpot(uint32_t now, bool canStep, uint32_t& clock, int16_t& delay) {
+    const uint32_t since = now - clock;
+    if (canStep && since > static_cast<uint32_t>(delay)) {
+        clock = now;
+        delay = static_cast<int16_t>(delay - kDelayStep < kShortestDelay ? kShortestDelay : delay - kDelayStep);
+        return Hold::Step;
+    }
+    if (since >= kRefusalGapMs) {
+        clock = now;
+        return Hold::Refuse;
+    }
+    return Hold::Wait;
+}
+
+const char* cheatName() {
+    static const char* const name = [] {
+        const char* v = std::getenv("VARNEL_CHEAT_NAME");
+        return v ? v : "Oak Quarrel";
+    }();
+    return name;
+}
+
+}  // namespace create
+
+const shell::ScreenEntry kCreateManagerScreen{setUp, draw, input, kHelp};
 
 }  // namespace screens

@@ -1,5 +1,8 @@
 #pragma once
-// The new-manager screen (state 2): name, age, nation, stable size and skills.
+// The new-manager screen (state 2): name, age, nation, stable size and skills, then the career's
+// start. Its three buttons (reset, start, the nation list) come from the layout file data\GUI2.
+#include <cstdint>
+
 #include "shell/screen_frame.h"
 
 namespace screens {
@@ -9,7 +12,31 @@ extern const shell::ScreenEntry kCreateManagerScreen;
 // What the screen shows besides the career values.
 struct CreateManagerView {
     bool nationListOpen = false;
+    int16_t nationListFirst = 1;  // the first nation the list shows; 1..50 once drawn
+    bool caretOn = false;
+    int16_t repeatDelay = 200;    // ms a held plus or minus waits before its next step
 };
 inline CreateManagerView createManagerView;
+
+namespace create {
+
+// A skill as stars, three points to a star: full stars, then the left 10 or 20 columns of one more.
+struct StarRow {
+    int full;
+    int partialWidth;  // 0, 10 or 20
+};
+StarRow starsFor(int skill);
+
+// Hold-to-repeat on a plus or minus spot held down at `now`: the first step waits 200 ms, each step
+// sets the clock and shortens the wait by 25 ms down to 100; a spot that cannot step (its limit) or
+// must still wait sounds the refusal at most once per 751 ms, which also sets the clock.
+enum class Hold { Step, Wait, Refuse };
+Hold holdSpot(uint32_t now, bool canStep, uint32_t& clock, int16_t& delay);
+
+// The manager name that gives 10,000 dollars and reputation 6 while it stands: the developer setting
+// VARNEL_CHEAT_NAME, "Oak Quarrel" when it is not set; set but empty, no name does.
+const char* cheatName();
+
+}  // namespace create
 
 }  // namespace screens

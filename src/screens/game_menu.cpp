@@ -1,10 +1,94 @@
-// Until its contents are built, the game menu shows the career frame.
 #include "screens/game_menu.h"
 
+#include <array>
+#include <string>
+
+#include "art/loadsave_sheet.h"
+#include "art/menu_sheet.h"
+#include "platform/graphic.h"
 #include "screens/career_frame.h"
+#include "shell/resources.h"
+#include "shell/screen_kit.h"
+#include "shell/state.h"
+#include "shell/status_bar.h"
+#include "world/save_slot.h"
 
 namespace screens {
+namespace {
 
-const shell::ScreenEntry kGameMenuScreen{careerFrameSetUp, careerFrameDraw, careerFrameInput};
+namespace sheet = art::loadsave;
+using shell::slot::kLoadSave, shell::slot::kMenu;
+
+enum Id : int16_t { kLoad = 7, kSave, kMainMenu, kButtonCount };
+
+constexpr shell::ButtonDef kButtons[] = {
+    {kLoad, sheet::kLoad, sheet::kButtonX, sheet::kLoadY, kLoadSave},
+    {kSave, sheet::kSave, sheet::kButtonX, sheet::kSaveY, kLoadSave},
+    {kMainMenu, sheet::kMainMenu, sheet::kButtonX, sheet::kMainMenuY, kLoadSave},
+};
+
+constexpr float kDim = 0.8f;  // the buttons and the bar, until the buttons are hovered
+
+// The titles as the menu was entered: a save shows its new title at the next visit.
+std::array<std::string, world::kSlotCount> titles;
+
+// Loading and saving both land on the boxers screen with the career screens' pictures.
+void toTheStable() {
+    shell::goToScreen(shell::kBoxers);
+    shell::loadPicture(kMenu, "gfx\\menu.jpg");
+    shell::loadPicture(shell::slot::kPanelLeft, "gfx\\PANLEFT01.jpg");
+    shell::loadPicture(shell::slot::kPanelRight2, "gfx\\PANRIGHT02.jpg");
+}
+
+void load() {
+    if (world::loadSlot(selectedSaveSlot)) toTheStable();
+}
+
+void save() {
+    // Without a career there is nothing to save.
+    if (!shell::state.gameInProgress) return;
+    if (world::saveSlot(selectedSaveSlot)) toTheStable();
+}
+
+void mainMenu() {
+    if (shell::newWorld()) shell::goToScreen(shell::kMainMenu);
+}
+
+constexpr shell::Click kClicks[] = {{kLoad, load}, {kSave, save}, {kMainMenu, mainMenu}};
+
+void setUp() {
+    shell::loadPicture(kLoadSave, "gfx\\LOADSAVE.jpg");
+    shell::defineButtons(kButtons);
+    for (int n = 0; n < world::kSlotCount; ++n) titles[static_cast<size_t>(n)] = world::slotTitle(n);
+    if (shell::state.previousScreen != shell::kMainMenu) defineNavigationBar();
+    shell::buttons.buttonCount = kButtonCount;
+}
+
+void draw() {
+    shell::drawSlot(kMenu, art::menu::kBackground, 0, 0);
+    shell::drawSlot(kLoadSave, sheet::kPanel, sheet::kPanelX, sheet::kPanelY);
+    for (const shell::ButtonDef& b : kButtons) shell::drawSlotAlpha(kLoadSave, b.sheet, b.x, b.y, kDim);
+    shell::drawSlotAlpha(kLoadSave, sheet::kSelectionBar, sheet::kBarX,
+                         sheet::kBarY + sheet::kRowHeight * selectedSaveSlot, kDim);
+    for (int n = 0; n < world::kSlotCount; ++n)
+        shell::font().textCentered(titles[static_cast<size_t>(n)], 0, 800, 153 + sheet::kRowHeight * n);
+    // The row under the mouse.
+    if (shell::mouseIn(262, 149, 532, 343)) {
+        const int r = (shell::buttons.mouseY - 5) / 20 * 20;
+        platform::fillRect(264, static_cast<float>(r + 10), 535, static_cast<float>(r + 28), 1, 0, 0, 0.2f);
+    }
+    shell::drawStatusBar();
+    shell::drawHoveredButton();
+}
+
+void input() {
+    if (shell::dispatchClick(kClicks)) return;
+    if (shell::buttons.leftWasDown && shell::mouseIn(260, 149, 530, 345))
+        selectedSaveSlot = static_cast<int16_t>((shell::buttons.mouseY - 149) / 20);
+}
+
+}  // namespace
+
+const shell::ScreenEntry kGameMenuScreen{setUp, draw, input};
 
 }  // namespace screens

@@ -1,180 +1,291 @@
-// The byte layout of a save slot. Each record is described once, as a template over the stream, and
-// the same description writes and reads it, so the two directions cannot drift apart.
+// The byte layout of a save slot: the career's description (world/record_fields.h) run through a
+// writer, a checked reader, and a walker that tells which field a byte of an image belongs to.
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <type_traits>
 
 #include "platform/bytes.h"
 #include "platform/format.h"
+#include "world/record_fields.h"
 #include "world/save_slot.h"
 
 namespace world {
 namespace {
 
-template <class Io, size_t N>
-constexpr void each16(Io& io, std::array<int16_t, N>& values) {
-    for (int16_t& v : values) io.i16(v);
-}
-template <class Io, size_t N>
-constexpr void each16(Io& io, int16_t (&values)[N]) {
-    for (int16_t& v : values) io.i16(v);
-}
-template <class Io, size_t N>
-constexpr void each8(Io& io, std::array<uint8_t, N>& values) {
-    for (uint8_t& v : values) io.u8(v);
-}
+// Whether records of type R lie in memory exactly as a slot stores them: every field at its stored
+// offset, in its stored width and byte order, nothing between them. A table of such records is then
+// copied as one block, which is what makes a save cost little more than copying its bytes. Checked
+// once per type by walking the description over a record, so a record changed in a way that breaks
+// the match falls back to field by field by itself.
+class LayoutProbe {
+public:
+    explicit LayoutProbe(const void* record) : base_(static_cast<const unsigned char*>(record)) {}
 
-// `month` and `year` are 32-bit in memory; a slot holds their low halves, and reading sets the value to
-// the stored half (the high half is 0 for any real date).
-template <class Io>
-constexpr void low16(Io& io, int32_t& value) {
-    uint16_t half = static_cast<uint16_t>(static_cast<uint32_t>(value) & 0xFFFFu);
-    io.u16(half);
-    if constexpr (Io::reading) value = half;
-}
+    template <class T>
+    void field(Key, const T& v) {
+        using Scalar = typename ShapeOf<T>::Scalar;
+        place(&v, storedBytes<T>(), !std::is_same_v<Scalar, bool>);
+    }
+    template <size_t N>
+    void text(Key, const char (&s)[N]) {
+        place(s, N, true);
+    }
+    template <size_t N>
+    void bytes(Key, const std::array<uint8_t, N>& block) {
+        place(block.data(), N, true);
+    }
+    void low16(Key, const int32_t& v) { place(&v, 2, false); }
+    template <class A>
+    void copy(Key, const A&, size_t, size_t) {
+        matches_ = false;
+    }
+    template <class R>
+    void record(Key, const R& r) {
+        describe(*this, r);
+    }
+    template <class R, size_t N>
+    void table(Key, const std::array<R, N>& records) {
+        for (const R& r : records) describe(*this, r);
+    }
 
-template <class Io>
-constexpr void describe(Io& io, Manager& m) {
-    each8(io, m.reserved0);
-    io.i16(m.age);
-    io.i16(m.reputation);
-    each16(io, m.stable);
-    io.i16(m.nation);
-    io.i16(m.skillTraining);
-    io.i16(m.skillInsight);
-    io.i16(m.skillPersuasion);
-    io.i16(m.skillDealing);
-    io.i16(m.skillE);
-    io.i16(m.careerWins);
-    io.i16(m.careerDraws);
-    io.i16(m.careerLosses);
-    io.i16(m.titlesWon);
-    io.i16(m.titlesLost);
-    io.bytes(m.reserved42.data(), m.reserved42.size());
-}
+    bool matches(size_t size) const { return matches_ && pos_ == size; }
 
-template <class Io>
-constexpr void describe(Io& io, Boxer& b) {
-    io.i32(b.selfIndex);
-    io.i16(b.firstName);
-    io.i16(b.surname);
-    io.i16(b.age);
-    io.i16(b.height);
-    io.i16(b.weight);
-    io.i16(b.owner);
-    io.i16(b.nation);
-    io.i16(b.descriptor);
-    io.i16(b.wins);
-    io.i16(b.draws);
-    io.i16(b.losses);
-    io.i16(b.koWins);
-    io.i16(b.portrait);
-    io.u8(b.stance);
-    io.u8(b.reserved31);
-    for (float& s : b.skill) io.f32(s);
-    each16(io, b.potential);
-    io.i16(b.category);
-    io.i16(b.rank);
-    io.i16(b.value);
-    io.i16(b.contractMonths);
-    io.i16(b.purseShare);
-    io.i16(b.fitness);
-    io.i16(b.morale);
-    io.u8(b.retiring);
-    each8(io, b.reserved89);
-}
+private:
+    void place(const void* p, size_t size, bool sameBits) {
+        if (static_cast<const unsigned char*>(p) - base_ != static_cast<std::ptrdiff_t>(pos_) || !sameBits)
+            matches_ = false;
+        pos_ += size;
+    }
 
-template <class Io>
-constexpr void describe(Io& io, Fight& f) {
-    io.i16(f.boxerA);
-    io.i16(f.boxerB);
-    io.i16(f.fightMonth);
-    io.i16(f.fightYear);
-    io.i16(f.winner);
-    io.i16(f.koRound);
-    io.i16(f.tkoRound);
-    io.u8(f.unanimous);
-    io.u8(f.reserved15);
-    io.i16(f.pointsA);
-    io.i16(f.pointsB);
-    io.i16(f.purse);
-    io.i16(f.rounds);
-}
-
-// Everything after the title, in file order.
-template <class Io>
-void describeBlocks(Io& io, CareerState& c) {
-    io.i16(c.stableCount);
-    io.i16(c.money);
-    low16(io, c.month);
-    low16(io, c.year);
-    io.bytes(c.managerName, sizeof c.managerName);
-    io.i16(c.selectedBoxer);
-    io.i16(c.profileTab);
-    for (auto& row : c.trainingPlan) each16(io, row);
-    io.i16(c.selectedSlot);
-    each16(io, c.trainingPointsLeft);
-    each16(io, c.marketMinSkill);
-    each16(io, c.marketList);
-    io.i16(c.marketLast);
-    for (auto& row : c.monthIncome) each16(io, row);
-    for (auto& row : c.monthExpense) each16(io, row);
-    io.i16(c.equipmentShown);
-    io.i16(c.serviceShown);
-    each16(io, c.equipmentPrices);
-    each16(io, c.servicePrices);
-    each16(io, c.sponsorAmount);
-    each16(io, c.sponsorKind);
-    each16(io, c.sponsorMonths);
-    // A 12-byte block: the sponsor flags, two reserved bytes, and a second copy of the first two
-    // sponsor durations (read last, so this copy is the one that counts).
-    each8(io, c.sponsorActive);
-    each8(io, c.sponsorReserved);
-    io.i16(c.sponsorMonths[0]);
-    io.i16(c.sponsorMonths[1]);
-    io.i16(c.serviceLevel);
-    io.i16(c.equipmentLevel);
-    io.i16(c.rankingsCategory);
-    each16(io, c.rankingsList);
-    // The other 12-byte block: the booking flags, the challenge target, and a second copy of the first
-    // two market entries.
-    each8(io, c.fightBooked);
-    io.i16(c.challengeTarget);
-    io.i16(c.marketList[0]);
-    io.i16(c.marketList[1]);
-    io.u8(c.marketUnrankedOnly);
-    io.u8(c.marketInterestedOnly);
-    io.i16(c.hireCandidate);
-    io.i16(c.bookedFight);
-    io.i16(c.careerEarnings);
-    io.u8(c.managerPanelOpen);
-    each8(io, c.motivateUsed);
-    describe(io, c.manager);
-    for (Boxer& b : c.boxers) describe(io, b);
-    for (Fight& f : c.fights) describe(io, f);
-    each16(io, c.recentResults);
-}
-
-// Counts the bytes a description produces, at compile time.
-struct ByteCounter {
-    size_t n = 0;
-    constexpr void u8(const uint8_t&) { n += 1; }
-    constexpr void u16(const uint16_t&) { n += 2; }
-    constexpr void i16(const int16_t&) { n += 2; }
-    constexpr void i32(const int32_t&) { n += 4; }
-    constexpr void f32(const float&) { n += 4; }
-    constexpr void bytes(const void*, size_t count) { n += count; }
+    const unsigned char* base_;
+    size_t pos_ = 0;
+    bool matches_ = true;
 };
 
-template <class Record>
-constexpr size_t storedSize() {
-    Record r{};
-    ByteCounter counter;
-    describe(counter, r);
-    return counter.n;
+template <class R>
+bool storedAsInMemory() {
+    static const bool same = [] {
+        if constexpr (std::endian::native != std::endian::little || !std::numeric_limits<float>::is_iec559) {
+            return false;
+        } else {
+            const auto r = std::make_unique<const R>();
+            LayoutProbe probe(r.get());
+            describe(probe, *r);
+            return probe.matches(sizeof(R));
+        }
+    }();
+    return same;
 }
-static_assert(storedSize<Boxer>() == 92);
-static_assert(storedSize<Fight>() == 24);
-static_assert(storedSize<Manager>() == 4200);
+
+// Writes a description at a running index into a buffer of exactly its size. The size is checked at
+// compile time (below), so no single write needs a check.
+class SlotWriter {
+public:
+    SlotWriter(uint8_t* out, RecordCopy how) : out_(out), blocks_(how == RecordCopy::Blocks) {}
+
+    template <class T>
+    void field(Key, const T& v) {
+        forEachScalar(v, [this](const auto& s) { this->put(s); });
+    }
+    template <size_t N>
+    void text(Key, const char (&s)[N]) {
+        raw(s, N);
+    }
+    template <size_t N>
+    void bytes(Key, const std::array<uint8_t, N>& block) {
+        raw(block.data(), N);
+    }
+    void low16(Key, const int32_t& v) { put(static_cast<int16_t>(static_cast<uint32_t>(v) & 0xFFFFu)); }
+    template <class A>
+    void copy(Key, const A& values, size_t first, size_t count) {
+        for (size_t i = first; i < first + count; ++i) put(values[i]);
+    }
+    template <class R>
+    void record(Key, const R& r) {
+        if (blocks_ && storedAsInMemory<R>())
+            raw(&r, sizeof r);
+        else
+            describe(*this, r);
+    }
+    template <class R, size_t N>
+    void table(Key, const std::array<R, N>& records) {
+        if (blocks_ && storedAsInMemory<R>())
+            raw(records.data(), N * sizeof(R));
+        else
+            for (const R& r : records) describe(*this, r);
+    }
+
+private:
+    void put(uint8_t v) { out_[pos_++] = v; }
+    void put(int16_t v) {
+        const auto u = static_cast<uint16_t>(v);
+        out_[pos_] = static_cast<uint8_t>(u);
+        out_[pos_ + 1] = static_cast<uint8_t>(u >> 8);
+        pos_ += 2;
+    }
+    void put(int32_t v) { put32(static_cast<uint32_t>(v)); }
+    void put(float v) { put32(std::bit_cast<uint32_t>(v)); }
+    void put32(uint32_t u) {
+        out_[pos_] = static_cast<uint8_t>(u);
+        out_[pos_ + 1] = static_cast<uint8_t>(u >> 8);
+        out_[pos_ + 2] = static_cast<uint8_t>(u >> 16);
+        out_[pos_ + 3] = static_cast<uint8_t>(u >> 24);
+        pos_ += 4;
+    }
+    void raw(const void* p, size_t n) {
+        std::memcpy(out_ + pos_, p, n);
+        pos_ += n;
+    }
+
+    uint8_t* out_;
+    size_t pos_ = 0;
+    bool blocks_;
+};
+
+// Reads a description from an image through the checked byte reader: a read past the end fails and
+// leaves the remaining fields as they were.
+class SlotReader {
+public:
+    SlotReader(platform::ByteReader& in, CopyRead copies, RecordCopy how)
+        : in_(in), copies_(copies), blocks_(how == RecordCopy::Blocks) {}
+
+    template <class T>
+    void field(Key, T& v) {
+        forEachScalar(v, [this](auto& s) { this->get(s); });
+    }
+    template <size_t N>
+    void text(Key, char (&s)[N]) {
+        in_.bytes(s, N);
+    }
+    template <size_t N>
+    void bytes(Key, std::array<uint8_t, N>& block) {
+        in_.bytes(block.data(), N);
+    }
+    // The value becomes the stored half (the high half is 0 for any real date).
+    void low16(Key, int32_t& v) {
+        uint16_t half = 0;
+        in_.u16(half);
+        if (!in_.failed) v = half;
+    }
+    template <class A>
+    void copy(Key, A& values, size_t first, size_t count) {
+        if (copies_ == CopyRead::Earlier) {
+            in_.skip(count * sizeof(values[0]));
+            return;
+        }
+        for (size_t i = first; i < first + count; ++i) get(values[i]);
+    }
+    template <class R>
+    void record(Key, R& r) {
+        if (blocks_ && storedAsInMemory<R>())
+            in_.bytes(&r, sizeof r);
+        else
+            describe(*this, r);
+    }
+    template <class R, size_t N>
+    void table(Key, std::array<R, N>& records) {
+        if (blocks_ && storedAsInMemory<R>())
+            in_.bytes(records.data(), N * sizeof(R));
+        else
+            for (R& r : records) describe(*this, r);
+    }
+
+private:
+    void get(uint8_t& v) { in_.u8(v); }
+    void get(int16_t& v) { in_.i16(v); }
+    void get(int32_t& v) { in_.i32(v); }
+    void get(float& v) { in_.f32(v); }
+
+    platform::ByteReader& in_;
+    CopyRead copies_;
+    bool blocks_;
+};
+
+constexpr size_t slotBlocksSize() {
+    auto* c = new CareerState{};
+    StoredSize size;
+    describeSlot(size, *c);
+    delete c;
+    return size.n;
+}
+static_assert(kTitleSize + slotBlocksSize() == kSlotSize);
+
+// Names the field that the byte at `target` (counted after the title) belongs to.
+class OffsetNamer {
+public:
+    explicit OffsetNamer(size_t target) : target_(target) {}
+
+    template <class T>
+    void field(Key k, const T&) {
+        leaf(k, storedBytes<T>(), [this] { return subscripts<T>(inside() / sizeof(typename ShapeOf<T>::Scalar)); });
+    }
+    template <size_t N>
+    void text(Key k, const char (&)[N]) {
+        leaf(k, N, [] { return std::string(); });
+    }
+    template <size_t N>
+    void bytes(Key k, const std::array<uint8_t, N>&) {
+        leaf(k, N, [this] { return subscripts<std::array<uint8_t, N>>(inside()); });
+    }
+    void low16(Key k, const int32_t&) {
+        leaf(k, 2, [] { return std::string(); });
+    }
+    template <class A>
+    void copy(Key k, const A&, size_t first, size_t count) {
+        constexpr size_t width = sizeof(typename ShapeOf<A>::Scalar);
+        leaf(k, count * width, [&] { return subscripts<A>(first + inside() / width) + " (second copy)"; });
+    }
+    template <class R>
+    void record(Key k, const R& r) {
+        constexpr size_t size = storedSize<R>();
+        if (!hit(size)) {
+            pos_ += size;
+            return;
+        }
+        const size_t length = prefix_.size();
+        prefix_ += k.name;
+        prefix_ += '.';
+        describe(*this, r);
+        prefix_.resize(length);
+    }
+    // Only the record holding the byte is walked; its neighbours are identical in layout.
+    template <class R, size_t N>
+    void table(Key k, const std::array<R, N>& records) {
+        constexpr size_t size = storedSize<R>();
+        const size_t start = pos_;
+        if (hit(N * size)) {
+            const size_t i = inside() / size;
+            pos_ += i * size;
+            const size_t length = prefix_.size();
+            prefix_ += k.name;
+            prefix_ += "[" + std::to_string(i) + "].";
+            describe(*this, records[0]);
+            prefix_.resize(length);
+        }
+        pos_ = start + N * size;
+    }
+
+    const std::string& result() const { return found_; }
+
+private:
+    bool hit(size_t size) const { return found_.empty() && target_ >= pos_ && target_ - pos_ < size; }
+    size_t inside() const { return target_ - pos_; }
+    template <class Subscript>
+    void leaf(Key k, size_t size, Subscript subscript) {
+        if (hit(size)) found_ = prefix_ + k.name + subscript();
+        pos_ += size;
+    }
+
+    size_t target_;
+    size_t pos_ = 0;
+    std::string prefix_;
+    std::string found_;
+};
 
 MonthAbbrevLookup monthAbbrevLookup = nullptr;
 
@@ -188,24 +299,43 @@ std::string careerTitle(const CareerState& c) {
     return platform::formatText("%s (%s %d)", {fieldText(c.managerName), abbrev, static_cast<int>(c.year)});
 }
 
-std::vector<uint8_t> encodeSlot(const CareerState& c) {
-    platform::ByteWriter w;
-    w.data.reserve(kSlotSize);
+std::vector<uint8_t> encodeSlot(const CareerState& c, RecordCopy how) {
+    std::vector<uint8_t> image(kSlotSize);
     char title[kTitleSize] = {};
     const std::string text = careerTitle(c);
     platform::formatTo(title, sizeof title, "%s", {text});
-    w.bytes(title, sizeof title);
-    // The description takes the records by reference for both directions; the writer only reads them.
-    describeBlocks(w, const_cast<CareerState&>(c));
-    return std::move(w.data);
+    std::memcpy(image.data(), title, sizeof title);
+    SlotWriter writer(image.data() + kTitleSize, how);
+    describeSlot(writer, c);
+    return image;
 }
 
-bool decodeSlot(std::span<const uint8_t> image, CareerState& into) {
+bool decodeSlot(std::span<const uint8_t> image, CareerState& into, CopyRead copies, RecordCopy how) {
     if (image.size() != kSlotSize) return false;
-    platform::ByteReader r(image);
-    r.skip(kTitleSize);
-    describeBlocks(r, into);
-    return !r.failed && r.remaining() == 0;
+    platform::ByteReader in(image);
+    in.skip(kTitleSize);
+    SlotReader reader(in, copies, how);
+    describeSlot(reader, into);
+    return !in.failed && in.remaining() == 0;
+}
+
+std::string slotFieldAt(size_t offset) {
+    if (offset < kTitleSize) return "title";
+    if (offset >= kSlotSize) return {};
+    // The walk needs records to name; their values play no part.
+    static const auto layout = std::make_unique<const CareerState>();
+    OffsetNamer namer(offset - kTitleSize);
+    describeSlot(namer, *layout);
+    return namer.result();
+}
+
+std::string firstDifference(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+    if (a.size() != b.size()) return "size";
+    const auto at = std::mismatch(a.begin(), a.end(), b.begin());
+    if (at.first == a.end()) return {};
+    const auto offset = static_cast<size_t>(at.first - a.begin());
+    const std::string name = slotFieldAt(offset);
+    return name.empty() ? "byte " + std::to_string(offset) : name;
 }
 
 }  // namespace world

@@ -54,12 +54,30 @@ std::string careerTitle(const CareerState& c);
 using MonthAbbrevLookup = std::string_view (*)(int month);
 void setMonthAbbrevLookup(MonthAbbrevLookup lookup);
 
-// The image of a career, exactly kSlotSize bytes. Reserved bytes are written as the records hold them.
-std::vector<uint8_t> encodeSlot(const CareerState& c);
+// How records travel between memory and an image: as whole blocks where a record type lies in memory
+// exactly as a slot stores it (checked once per type), or field by field, as on any machine. Both
+// give the same bytes; the second exists so that tests can hold the two against each other.
+enum class RecordCopy { Blocks, Fields };
 
-// Reads an image over `into`, block by block in file order (the later of two copies of a value wins).
-// Values a slot does not hold are left as they were. No check is made; false when the size is wrong.
-bool decodeSlot(std::span<const uint8_t> image, CareerState& into);
+// The image of a career, exactly kSlotSize bytes. Reserved bytes are written as the records hold them.
+std::vector<uint8_t> encodeSlot(const CareerState& c, RecordCopy how = RecordCopy::Blocks);
+
+// Reads an image over `into`, block by block in file order. Of the two values a slot holds twice, the
+// later copy wins, as in the game; CopyRead::Earlier keeps the earlier one instead (for tools that
+// show both). Values a slot does not hold are left as they were. No check is made; false when the
+// size is wrong.
+enum class CopyRead { Later, Earlier };
+bool decodeSlot(std::span<const uint8_t> image, CareerState& into, CopyRead copies = CopyRead::Later,
+                RecordCopy how = RecordCopy::Blocks);
+
+// The field a byte of a slot image belongs to: "title", "money", "boxers[17].skill[3]",
+// "sponsorMonths[0] (second copy)"; empty past the end of a slot.
+std::string slotFieldAt(size_t offset);
+
+// The first field in which two slot images differ, named as slotFieldAt names it; "size" when their
+// lengths differ; empty when they are the same byte for byte. (world/record_fields.h compares two
+// careers in memory.)
+std::string firstDifference(std::span<const uint8_t> a, std::span<const uint8_t> b);
 
 // The first value of a decoded career that the game could not run with, named as in the records
 // ("boxers[17].nation is 61, not 1..60"); empty when every check holds.

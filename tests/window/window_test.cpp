@@ -265,6 +265,30 @@ void pushWindowEvent(Uint32 windowId, Uint8 what) {
     SDL_PushEvent(&e);
 }
 
+// A click whose press and release arrive in one pump (a tap, a tool's instant click) still reads as
+// down until the game next looks at the window system, so the frame after it sees the click.
+TEST_F(WindowTest, AQuickClickReadsAsDownUntilTheNextPump) {
+    pumpFrames(3);
+    const Uint32 id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    for (Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = id;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = 200, e.button.y = 100;
+        SDL_PushEvent(&e);
+    }
+    window_->presentFrame(false);
+    EXPECT_TRUE(platform::leftButtonDown());
+    EXPECT_TRUE(platform::leftButtonDown());  // reading it does not use it up
+    // The game's wait for the release pumps: the release is there, the button is up.
+    window_->pumpEvent();
+    EXPECT_FALSE(platform::leftButtonDown());
+    pumpFrames(2);
+    EXPECT_FALSE(platform::leftButtonDown());
+}
+
 TEST_F(WindowTest, EventsReachTheGameOneFrameAtATime) {
     pumpFrames(3);
     received.clear();

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/paths.h"
+#include "world/record_fields.h"
 #include "world/records.h"
 #include "world/reference_data.h"
 
@@ -73,106 +74,55 @@ void FixtureData::write() {
 }
 
 namespace {
-struct Fnv {
+// FNV-1a over the bytes of every field a description hands it: numbers little-endian in their width in
+// memory (floats by their bits), char fields and reserved blocks as all their bytes.
+struct Digest {
     uint64_t h = 14695981039346656037ull;
+
     void byte(uint8_t b) {
         h ^= b;
         h *= 1099511628211ull;
     }
-    void add(int64_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) byte(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
+    void add(uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) byte(static_cast<uint8_t>(v >> (8 * i)));
     }
-    void i16(int16_t v) { add(v, 2); }
-    void i32(int32_t v) { add(v, 4); }
-    void f32(float v) { add(std::bit_cast<uint32_t>(v), 4); }
+    void scalar(float v) { add(std::bit_cast<uint32_t>(v), 4); }
+    template <class T>
+    void scalar(T v) {
+        add(static_cast<uint64_t>(static_cast<int64_t>(v)), sizeof v);
+    }
+
+    template <class T>
+    void field(world::Key, const T& v) {
+        world::forEachScalar(v, [this](const auto& s) { this->scalar(s); });
+    }
     template <size_t N>
-    void text(const char (&s)[N]) {
+    void text(world::Key, const char (&s)[N]) {
         for (char c : s) byte(static_cast<uint8_t>(c));
+    }
+    template <size_t N>
+    void bytes(world::Key, const std::array<uint8_t, N>& block) {
+        for (uint8_t b : block) byte(b);
+    }
+    void low16(world::Key, const int32_t& v) { scalar(v); }
+    template <class A>
+    void copy(world::Key, const A&, size_t, size_t) {}  // the same value again
+    template <class R>
+    void record(world::Key, const R& r) {
+        world::describe(*this, r);
+    }
+    template <class R, size_t N>
+    void table(world::Key, const std::array<R, N>& records) {
+        for (const R& r : records) world::describe(*this, r);
     }
 };
 }  // namespace
 
 uint64_t careerDigest() {
-    using namespace world;
-    const CareerState& c = career;
-    Fnv f;
-    f.i32(c.month);
-    f.i32(c.year);
-    for (const Boxer& b : c.boxers) {
-        f.i32(b.selfIndex);
-        for (int16_t v : {b.firstName, b.surname, b.age, b.height, b.weight, b.owner, b.nation,
-                          b.descriptor, b.wins, b.draws, b.losses, b.koWins, b.portrait})
-            f.i16(v);
-        f.byte(b.stance);
-        for (float s : b.skill) f.f32(s);
-        for (int16_t p : b.potential) f.i16(p);
-        for (int16_t v : {b.category, b.rank, b.value, b.contractMonths, b.purseShare, b.fitness, b.morale})
-            f.i16(v);
-        f.byte(b.retiring);
-    }
-    for (const Fight& x : c.fights) {
-        for (int16_t v : {x.boxerA, x.boxerB, x.fightMonth, x.fightYear, x.winner, x.koRound, x.tkoRound,
-                          x.pointsA, x.pointsB, x.purse, x.rounds})
-            f.i16(v);
-        f.byte(x.unanimous);
-    }
-    const Manager& m = c.manager;
-    for (int16_t v : {m.age, m.reputation, m.nation, m.skillTraining, m.skillInsight, m.skillPersuasion,
-                      m.skillDealing, m.skillE, m.careerWins, m.careerDraws, m.careerLosses, m.titlesWon,
-                      m.titlesLost})
-        f.i16(v);
-    for (int16_t s : m.stable) f.i16(s);
-    f.text(c.managerName);
-    for (int16_t v : {c.stableCount, c.money, c.careerEarnings, c.skillPointsLeft, c.equipmentLevel,
-                      c.serviceLevel, c.marketLast, c.selectedBoxer, c.profileTab, c.selectedSlot,
-                      c.equipmentShown, c.serviceShown, c.rankingsCategory, c.challengeTarget,
-                      c.bookedFight, c.hireCandidate, c.messageBoxer, c.eventValue, c.currentFight})
-        f.i16(v);
-    for (int16_t v : c.recentResults) f.i16(v);
-    for (const auto& row : c.trainingPlan)
-        for (int16_t v : row) f.i16(v);
-    for (int s = 0; s < kStableSize; ++s) {
-        for (int16_t v : {c.trainingPointsLeft[s], c.sponsorAmount[s], c.sponsorKind[s], c.sponsorMonths[s],
-                          c.calendarFights[s]})
-            f.i16(v);
-        for (uint8_t v : {c.sponsorActive[s], c.fightBooked[s], c.motivateUsed[s]}) f.byte(v);
-    }
-    for (int q = 0; q < 12; ++q)
-        for (int k = 0; k < 4; ++k) {
-            f.i16(c.monthIncome[q][k]);
-            f.i16(c.monthExpense[q][k]);
-        }
-    for (int16_t v : c.equipmentPrices) f.i16(v);
-    for (int16_t v : c.servicePrices) f.i16(v);
-    for (int16_t v : c.marketMinSkill) f.i16(v);
-    for (int16_t v : c.marketList) f.i16(v);
-    for (int16_t v : c.rankingsList) f.i16(v);
-    for (uint8_t v : {c.marketUnrankedOnly, c.marketInterestedOnly, c.managerPanelOpen, c.ageWarningShown,
-                      c.contractWarned})
-        f.byte(v);
-
-    const ReferenceTables& r = refs;
-    for (const Nation& n : r.nations) {
-        f.text(n.longName);
-        f.text(n.shortName);
-        f.i16(n.lightWeight);
-        f.i16(n.heavyWeight);
-    }
-    for (const WeightCategory& w : r.weightCategories) {
-        f.text(w.name);
-        f.i16(w.limit);
-    }
-    for (const NameEntry& e : r.firstNames) {
-        f.text(e.name);
-        f.i16(e.group);
-    }
-    for (const NameEntry& e : r.surnames) {
-        f.text(e.name);
-        f.i16(e.group);
-    }
-    f.i16(r.firstNameCount);
-    f.i16(r.surnameCount);
-    return f.h;
+    Digest d;
+    world::describe(d, world::career);
+    world::describe(d, world::refs);
+    return d.h;
 }
 
 }  // namespace worldtest

@@ -52,6 +52,10 @@ Catalog buildCatalog() {
     addEventPictures(catalog);
     addSkillIcons(catalog);
     addFinancesPanel(catalog);
+    addMainMenu(catalog);
+    addLogo(catalog);
+    addCreate(catalog);
+    addLoadSave(catalog);
     addFighterSprites(catalog);
     addIcon(catalog);
     return catalog;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "screens/create_manager.h"
+#include "screens/game_menu.h"
 #include "shell/state.h"
 #include "world/records.h"
 
@@ -47,6 +49,7 @@ const Value kValues[] = {
     {"year", [](int v) { career.year = v; }},
     {"tutorial", [](int v) { shell::state.tutorialOn = v != 0; }},
     {"tutorial-step", [](int v) { shell::state.tutorialStep = to16(v); }},
+    {"game-in-progress", [](int v) { shell::state.gameInProgress = v != 0; }},
     {"stable0", [](int v) { putInStable(0, v); }},
     {"stable1", [](int v) { putInStable(1, v); }},
     {"stable2", [](int v) { putInStable(2, v); }},
@@ -76,6 +79,84 @@ bool setGameValue(const std::string& name, int value) {
 std::string settableValueNames() {
     std::string names;
     for (const Value& v : kValues) names += std::string(names.empty() ? "" : " ") + v.name;
+    return names;
+}
+
+namespace {
+
+// The boxer in a stable slot, or nullptr.
+const world::Boxer* inSlot(int slot) {
+    const int16_t b = career.manager.stable[slot];
+    return b >= 0 && b < world::kBoxerCount ? &career.boxers[b] : nullptr;
+}
+
+template <int Slot>
+int slotBoxer() { return career.manager.stable[Slot]; }
+template <int Slot>
+int slotCategory() { return inSlot(Slot) ? inSlot(Slot)->category : 0; }
+template <int Slot>
+int slotRank() { return inSlot(Slot) ? inSlot(Slot)->rank : 0; }
+
+struct Readable {
+    const char* name;
+    int (*read)();
+};
+
+const Readable kReadable[] = {
+    {"money", [] { return static_cast<int>(career.money); }},
+    {"month", [] { return static_cast<int>(career.month); }},
+    {"year", [] { return static_cast<int>(career.year); }},
+    {"manager-age", [] { return static_cast<int>(career.manager.age); }},
+    {"manager-nation", [] { return static_cast<int>(career.manager.nation); }},
+    {"reputation", [] { return static_cast<int>(career.manager.reputation); }},
+    {"skill-training", [] { return static_cast<int>(career.manager.skillTraining); }},
+    {"skill-insight", [] { return static_cast<int>(career.manager.skillInsight); }},
+    {"skill-persuasion", [] { return static_cast<int>(career.manager.skillPersuasion); }},
+    {"skill-dealing", [] { return static_cast<int>(career.manager.skillDealing); }},
+    {"skill-e", [] { return static_cast<int>(career.manager.skillE); }},
+    {"skill-total",
+     [] {
+         const world::Manager& m = career.manager;
+         return m.skillTraining + m.skillInsight + m.skillPersuasion + m.skillDealing + m.skillE;
+     }},
+    {"skill-points-left", [] { return static_cast<int>(career.skillPointsLeft); }},
+    {"stable-count", [] { return static_cast<int>(career.stableCount); }},
+    {"stable-size",
+     [] {
+         int n = 0;
+         for (int16_t b : career.manager.stable) n += b >= 0;
+         return n;
+     }},
+    {"stable0", slotBoxer<0>}, {"stable1", slotBoxer<1>}, {"stable2", slotBoxer<2>},
+    {"stable3", slotBoxer<3>}, {"stable4", slotBoxer<4>}, {"stable5", slotBoxer<5>},
+    {"stable0-category", slotCategory<0>}, {"stable1-category", slotCategory<1>},
+    {"stable2-category", slotCategory<2>}, {"stable3-category", slotCategory<3>},
+    {"stable0-rank", slotRank<0>}, {"stable1-rank", slotRank<1>},
+    {"stable2-rank", slotRank<2>}, {"stable3-rank", slotRank<3>},
+    {"message", [] { return static_cast<int>(process.pendingMessage); }},
+    {"game-in-progress", [] { return shell::state.gameInProgress ? 1 : 0; }},
+    {"nation-list-open", [] { return screens::createManagerView.nationListOpen ? 1 : 0; }},
+    {"nation-list-first", [] { return static_cast<int>(screens::createManagerView.nationListFirst); }},
+    {"save-slot", [] { return static_cast<int>(screens::selectedSaveSlot); }},
+};
+
+}  // namespace
+
+bool isReadableValue(const std::string& name) {
+    for (const Readable& r : kReadable)
+        if (name == r.name) return true;
+    return false;
+}
+
+int readGameValue(const std::string& name) {
+    for (const Readable& r : kReadable)
+        if (name == r.name) return r.read();
+    return 0;
+}
+
+std::string readableValueNames() {
+    std::string names;
+    for (const Readable& r : kReadable) names += std::string(names.empty() ? "" : " ") + r.name;
     return names;
 }
 

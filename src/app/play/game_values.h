@@ -12,4 +12,10 @@ bool setGameValue(const std::string& name, int value);
 // The names, for the documentation's and the parser's messages.
 std::string settableValueNames();
 
+// Game values a script may check ("expect value NAME ..."): the career's money, calendar, manager and
+// stable, and the new-manager screen's list.
+bool isReadableValue(const std::string& name);
+int readGameValue(const std::string& name);  // 0 for an unknown name
+std::string readableValueNames();
+
 }  // namespace play

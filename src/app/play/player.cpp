@@ -160,6 +160,13 @@ void Player::check(const Command& c) {
             sounds_.clear();
             break;
         }
+        case Expect::Value: {
+            const int actual = readGameValue(c.text);
+            if (actual < c.a || actual > c.b)
+                fail(c, c.text + " is " + std::to_string(actual) + ", expected " + std::to_string(c.a) +
+                            (c.b != c.a ? ".." + std::to_string(c.b) : ""));
+            break;
+        }
         case Expect::FileSize:
         case Expect::FileByte:
         case Expect::FileMissing: {

@@ -300,6 +300,17 @@ private:
                 c.text = w[2];
                 return push(c);
             }
+        // expect value NAME N, or NAME LO HI for a range.
+        if (what == "value") {
+            if (w.size() != 4 && w.size() != 5) return error = "'expect value NAME N' or 'expect value NAME LO HI'", false;
+            if (!isReadableValue(w[2])) return error = "'expect value' does not know the value '" + w[2] + "'", false;
+            c.expect = Expect::Value;
+            c.text = w[2];
+            if (!value(3, c.a)) return false;
+            c.b = c.a;
+            if (w.size() == 5 && !value(4, c.b)) return false;
+            return push(c);
+        }
         if (what == "ended" || what == "running") {
             if (!need(0)) return false;
             c.expect = Expect::Ended;

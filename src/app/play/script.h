@@ -28,6 +28,7 @@ enum class Expect {
     Drawn, NotDrawn,                          // text
     Sound, NoSound,                           // text: the end of a sound's file name
     FileSize, FileByte, FileMissing,          // text: file; a: size or offset; b: byte value
+    Value,                                    // text: a named game value; a..b: the range it must lie in
 };
 
 struct Command {

@@ -89,6 +89,7 @@ private:
     void mousePicture(int& x, int& y) const;
     void windowToPicture(int wx, int wy, int& x, int& y) const;
     void deliverFrameEvents();
+    void startPump();  // a new look at the window system: a latched press has been seen
     EventKind deliverFront();  // hands the oldest queued event to the game's callback
 
     // sdl_audio.cpp
@@ -104,6 +105,8 @@ private:
 
     bool closed_ = false, focused_ = true, minimized_ = false;
     bool cursorShown_ = true;
+    // A left press reads as down until the next pump, even when its release came with it.
+    bool leftLatched_ = false;
     Uint32 frameStart_ = 0;
     std::deque<WindowEvent> pending_;
 

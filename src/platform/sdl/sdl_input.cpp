@@ -139,6 +139,9 @@ void SdlBackend::translate(const SDL_Event& ev) {
             windowToPicture(ev.button.x, ev.button.y, e.x, e.y);
             e.button = button;
             e.down = ev.type == SDL_MOUSEBUTTONDOWN;
+            // A quick click (a tap, or a tool's click) brings its press and release in one pump, and
+            // SDL's button state has already let go: the press is kept until the next pump.
+            if (button == 1 && e.down) leftLatched_ = true;
             pending_.push_back(e);
             break;
         }
@@ -189,8 +192,10 @@ int SdlBackend::mouseY() {
     return y;
 }
 
+void SdlBackend::startPump() { leftLatched_ = false; }
+
 bool SdlBackend::leftButtonDown() {
-    return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
+    return leftLatched_ || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
 }
 
 bool SdlBackend::rightButtonDown() {

@@ -242,6 +242,7 @@ void SdlBackend::presentFrame(bool pauseWhileInactive) {
 // the last event it was handed before its next frame, so a second key or character in the same
 // frame would lose the first.
 void SdlBackend::deliverFrameEvents() {
+    startPump();
     for (;;) {
         if (pending_.empty()) {
             SDL_Event e;
@@ -261,6 +262,7 @@ EventKind SdlBackend::deliverFront() {
 }
 
 bool SdlBackend::pumpEvent() {
+    startPump();
     if (pending_.empty()) {
         SDL_Event e;
         // Waits a moment for one, so that a caller looping on this sleeps instead of spinning.

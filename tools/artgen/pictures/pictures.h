@@ -13,6 +13,10 @@ void addTutorialPanel(Catalog& catalog);  // gfx/tutorial.jpg
 void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jpg
 void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
 void addFinancesPanel(Catalog& catalog);  // gfx/PANRIGHT01.jpg
+void addMainMenu(Catalog& catalog);       // gfx/mainmenu.jpg
+void addLogo(Catalog& catalog);           // gfx/PTK.tga
+void addCreate(Catalog& catalog);         // gfx/create.jpg
+void addLoadSave(Catalog& catalog);       // gfx/LOADSAVE.jpg
 void addFighterSprites(Catalog& catalog); // gfx/BOXERS.png, gfx/DOWN.png
 void addIcon(Catalog& catalog);           // gfx/icon.png
 

@@ -1,0 +1,42 @@
+#pragma once
+// How a career begins: the new-manager screen's start and the main menu's quick start, and the
+// calendar's advance button as the command-line tools replay it. These are the rules alone: the
+// screens load their pictures and change the screen around them.
+#include <cstdint>
+
+namespace career {
+
+// The starting cash and stable size the new-manager screen gives an age: (age - 16) × 5 × (age / 5)
+// dollars and age / 10 boxers.
+struct AgeTerms {
+    int16_t money;
+    int16_t stableCount;
+};
+AgeTerms termsForAge(int age);
+
+// Boxers the first stable may take: free, of categories 15..17, ranked 91..100, among boxers 0..2449.
+bool isStartingCandidate(int boxerIndex);
+
+// Empties the six stable slots and draws stableCount starting candidates into them: each gets the
+// player as owner, 12..23 contract months, a purse share of 2..9 and, in a stable of more than one,
+// a new portrait. When the world holds fewer candidates than the stable needs, all of them are taken
+// (the draw would never end otherwise) and stableCount becomes the number taken. Returns it.
+int chooseStartingStable();
+
+// The new-manager screen's start, once every skill point is spent: the stable, one month advance,
+// the boxer market rebuilt and sorted by surname, the reputation of age / 30 + 0..1.
+void startCareer();
+
+// The main menu's quick start from the world just generated: a random manager name, 21 random skill
+// points, every fight record emptied, the stable, the market, the reputation. No month advance.
+void quickStart();
+
+// One press of the calendar's advance button with no picture work: refused while a due fight is
+// listed (message 29); the contract warning (14, or 31 for a single boxer) once a month; otherwise
+// the month's news box type is drawn and the month advances. Returns true when the month advanced.
+bool pressAdvance();
+
+// The calendar's list of due fights as its set-up builds it (up to six, in record order).
+void listDueFights();
+
+}  // namespace career

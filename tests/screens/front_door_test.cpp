@@ -1,0 +1,173 @@
+// The front door's screens on the headless backend: the new-manager screen's stars and its
+// hold-to-repeat, the game menu's slot titles, and the layout table the build writes.
+#include <filesystem>
+
+#include "app/screen_table.h"
+#include "platform/paths.h"
+#include "screens/create_manager.h"
+#include "screens/game_menu.h"
+#include "screens/layouts.h"
+#include "shell/layout_file.h"
+#include "shell/shell_fixture.h"
+#include "shell/texts.h"
+#include "world/random.h"
+#include "world/world_gen.h"
+
+namespace shell_test {
+namespace {
+
+using screens::create::Hold;
+using world::career;
+
+class FrontDoorTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        // The game's pictures, as the build painted them.
+        std::filesystem::create_directory_symlink(std::string(VARNEL_RUNTIME_DIR) + "/gfx", folder.path() / "gfx");
+        shell::loadTexts(shell::kEnglish);
+        app::registerGame();
+        world::seedRandom(3);
+        ASSERT_TRUE(world::generateWorld());
+    }
+    // The pictures of the last frame whose file name ends with `file`.
+    static std::vector<hl::DrawOp> pictures(const std::string& file) {
+        std::vector<hl::DrawOp> out;
+        for (const hl::DrawOp& op : hl::lastFrame())
+            if (op.kind == hl::DrawOp::Kind::Picture && endsWith(op.name, file)) out.push_back(op);
+        return out;
+    }
+};
+
+TEST(HoldToRepeat, StepsFasterDownToAHundredAndRefusesOncePer751) {
+    uint32_t clock = 0;
+    int16_t delay = 200;
+    std::vector<uint32_t> steps;
+    for (uint32_t now = 0; now <= 1200; ++now)
+        if (screens::create::holdSpot(now, true, clock, delay) == Hold::Step) steps.push_back(now);
+    // 200 ms to the first step, each next 25 ms sooner, never sooner than 100 ms.
+    const std::vector<uint32_t> expected{201, 377, 528, 654, 755, 856, 957, 1058, 1159};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(delay, 100);
+
+    // At its limit a held spot refuses, at most once per 751 ms, and every refusal sets the clock.
+    clock = 1159;
+    std::vector<uint32_t> refusals;
+    for (uint32_t now = 1160; now <= 4000; ++now)
+        if (screens::create::holdSpot(now, false, clock, delay) == Hold::Refuse) refusals.push_back(now);
+    EXPECT_EQ(refusals, (std::vector<uint32_t>{1910, 2661, 3412}));
+
+    // The clock runs on 32 bits: a wrap between two looks is just elapsed time.
+    clock = 0xFFFFFFF0u;
+    delay = 200;
+    EXPECT_EQ(screens::create::holdSpot(100, true, clock, delay), Hold::Wait);
+    EXPECT_EQ(screens::create::holdSpot(200, true, clock, delay), Hold::Step);
+}
+
+TEST(Stars, ThreePointsToAStarAndThirdsOfOne) {
+    struct Case {
+        int skill, full, partial;
+    };
+    for (const Case& c : {Case{1, 0, 10}, Case{2, 0, 20}, Case{3, 1, 0}, Case{5, 1, 20}, Case{20, 6, 20},
+                          Case{21, 7, 0}}) {
+        const screens::create::StarRow row = screens::create::starsFor(c.skill);
+        EXPECT_EQ(row.full, c.full) << c.skill;
+        EXPECT_EQ(row.partialWidth, c.partial) << c.skill;
+    }
+}
+
+TEST_F(FrontDoorTest, SkillRowsDrawWholeStarsThenTheLeftPartOfOne) {
+    enter(shell::kCreateManager);
+    career.manager.skillTraining = 5;  // a star and two thirds
+    career.manager.skillE = 21;        // seven stars
+    frame();
+    const auto stars = pictures("STAR.tga");
+    std::vector<std::tuple<int, int, int>> training, media;  // x, y, source width
+    for (const hl::DrawOp& op : stars) {
+        const auto entry = std::make_tuple(static_cast<int>(op.x), static_cast<int>(op.y), static_cast<int>(op.sx2 - op.sx1));
+        if (op.y == 270) training.push_back(entry);
+        if (op.y == 398) media.push_back(entry);
+        EXPECT_TRUE(op.blended);
+    }
+    EXPECT_EQ(training, (std::vector<std::tuple<int, int, int>>{{473, 270, 30}, {501, 270, 20}}));
+    ASSERT_EQ(media.size(), 7u);
+    EXPECT_EQ(media.back(), std::make_tuple(641, 398, 30));
+}
+
+TEST_F(FrontDoorTest, ReleasingTheButtonRestoresTheFirstDelay) {
+    enter(shell::kCreateManager);
+    const int before = career.manager.skillTraining;
+    // Hold training's plus: the steps come faster and the delay shrinks.
+    hl::setMouse(719, 287);
+    hl::setButtons(true, false);
+    for (int i = 0; i < 80; ++i) frame();
+    EXPECT_GT(career.manager.skillTraining, before + 2);
+    EXPECT_LT(screens::createManagerView.repeatDelay, 200);
+    hl::setButtons(false, false);
+    frame();
+    EXPECT_EQ(screens::createManagerView.repeatDelay, 200);
+}
+
+TEST_F(FrontDoorTest, AShortSlotFileShowsItsBytesThenTheRestOfTheEmptyTitle) {
+    folder.write("save/slot2", std::string("Bob"));
+    shell::state.previousScreen = shell::kMainMenu;
+    enter(shell::kGameMenu);
+    frame();
+    EXPECT_TRUE(hl::lastFrameHasText("Bobty Savegame Slot"));
+    EXPECT_TRUE(hl::lastFrameHasText("Empty Savegame Slot"));
+}
+
+TEST_F(FrontDoorTest, TheSelectedSlotStaysBetweenVisits) {
+    screens::selectedSaveSlot = 0;
+    shell::state.previousScreen = shell::kMainMenu;
+    enter(shell::kGameMenu);
+    frame();
+    pressAt(400, 149 + 20 * 6 + 5);
+    frame();
+    frame();
+    EXPECT_EQ(screens::selectedSaveSlot, 6);
+    enter(shell::kMainMenu);
+    enter(shell::kGameMenu);
+    EXPECT_EQ(screens::selectedSaveSlot, 6);
+    frame();
+    // The bar sits on the selected row.
+    bool barOnRow6 = false;
+    for (const hl::DrawOp& op : pictures("LOADSAVE.jpg"))
+        barOnRow6 = barOnRow6 || (op.sy1 == 405 && op.x == 264 && op.y == 149 + 20 * 6);
+    EXPECT_TRUE(barOnRow6);
+}
+
+TEST(Layouts, TheTableHoldsNoByteThatEndsAFile) {
+    for (const screens::layouts::LayoutFile& f : screens::layouts::kFiles)
+        EXPECT_EQ(screens::layouts::endOfFileField(f.records), "") << f.screen;
+    // A button 26 pixels from the top, or at x 282 (0x011A), would cut the file.
+    auto moved = screens::layouts::kMainMenu;
+    moved[2].y = 26;
+    EXPECT_EQ(screens::layouts::endOfFileField(moved), "record 2 y is 26");
+    moved[2].y = 290;
+    moved[4].x = 282;
+    EXPECT_EQ(screens::layouts::endOfFileField(moved), "record 4 x is 282");
+}
+
+// The files the build wrote read back as the table, through the game's own reader.
+TEST(Layouts, TheBuiltFilesHoldTheTable) {
+    platform::setAppBase(VARNEL_RUNTIME_DIR);
+    for (const screens::layouts::LayoutFile& f : screens::layouts::kFiles) {
+        shell::buttons = shell::ButtonTable{};
+        const int count = static_cast<int>(f.records.size());
+        ASSERT_EQ(shell::loadLayout(f.screen, count), count) << f.screen;
+        for (int i = 0; i < count; ++i) {
+            const shell::ButtonRecord& got = shell::buttons.records[static_cast<size_t>(i)];
+            const shell::ButtonRecord& want = f.records[static_cast<size_t>(i)];
+            EXPECT_EQ(std::make_tuple(got.sheetX, got.sheetY, got.width, got.height, got.x, got.y, got.visible,
+                                      got.highlight, got.slot),
+                      std::make_tuple(want.sheetX, want.sheetY, want.width, want.height, want.x, want.y, want.visible,
+                                      want.highlight, want.slot))
+                << "screen " << f.screen << " record " << i;
+        }
+    }
+    shell::buttons = shell::ButtonTable{};
+}
+
+}  // namespace
+}  // namespace shell_test
