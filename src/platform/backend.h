@@ -2,8 +2,11 @@
 // The seam between the kit's operations and a concrete backend (SDL + OpenGL, or headless).
 // Game code never includes this file; the platform's own sources and the backends do.
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -90,6 +93,14 @@ std::unique_ptr<Backend> takeBackend();
 void setEventCallbackFn(EventCallback callback);
 bool deliverEvent(const WindowEvent& event);
 
+// Ogg Vorbis sounds: a whole file decoded to 16-bit samples; nullptr when it cannot be read or holds
+// no sound. Files larger than kMaxOggFileBytes are not read, and the samples stop at kMaxPcmSamples
+// (a longer sound is cut there). The longest sound of the game, the theme, is a 0.9 MB file of 56
+// seconds of 44.1 kHz stereo (5 million samples).
+constexpr size_t kMaxOggFileBytes = size_t{16} << 20;
+constexpr size_t kMaxPcmSamples = size_t{300} * 48000 * 2;  // five minutes of 48 kHz stereo
 std::shared_ptr<const PcmData> decodeOgg(const std::string& path);
+std::shared_ptr<const PcmData> decodeOggBytes(std::span<const uint8_t> bytes,
+                                              size_t maxSamples = kMaxPcmSamples);
 
 }  // namespace platform

@@ -1,31 +1,17 @@
 #include "platform/image.h"
 
-#include <cstdio>
-#include <memory>
+#include <algorithm>
+
+#include "platform/regular_file.h"
 
 namespace platform {
 
 bool readFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
-    out.clear();
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f) return false;
-    uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
-        if (out.size() + n > maxBytes) {
-            out.clear();
-            return false;
-        }
-        out.insert(out.end(), chunk, chunk + n);
-    }
-    return std::ferror(f.get()) == 0;
+    return readRegularFile(path, out, maxBytes) == FileStatus::Ok;
 }
 
 bool writeFile(const std::string& path, std::span<const uint8_t> bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
+    return writeRegularFile(path, bytes) == FileStatus::Ok;
 }
 
 Image decodeImage(std::span<const uint8_t> bytes) {
@@ -38,7 +24,7 @@ Image decodeImage(std::span<const uint8_t> bytes) {
 
 Image loadImageFile(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!readFile(path, bytes)) return {};
+    if (!readFile(path, bytes, kMaxPictureFileBytes)) return {};
     return decodeImage(bytes);
 }
 

@@ -14,7 +14,7 @@ constexpr size_t kMaxIndexedSection = 64;
 bool IniFile::load(const std::string& path) {
     clear();
     std::vector<uint8_t> bytes;
-    if (!readFile(path, bytes)) return false;
+    if (!readFile(path, bytes, kMaxIniFileBytes)) return false;
     loadFromMemory(std::string(bytes.begin(), bytes.end()));
     return true;
 }
@@ -80,7 +80,9 @@ size_t IniFile::findValue(std::string_view section, std::string_view key) const 
 
 std::string IniFile::valueAt(size_t offset, size_t capacity) const {
     if (offset == std::string::npos || capacity == 0) return {};
-    size_t end = text_.find('\r', offset);
+    // A carriage return or a line feed ends the value: files with CR LF, LF or CR line ends all read
+    // alike.
+    size_t end = text_.find_first_of("\r\n", offset);
     if (end == std::string::npos) end = text_.size();
     return text_.substr(offset, std::min(end - offset, capacity - 1));
 }

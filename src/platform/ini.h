@@ -10,10 +10,15 @@ namespace platform {
 // A whole INI-style text file in memory, searched the way the game's data files expect:
 // the section is found by a plain substring search for "[section]" from the start of the file; from
 // there the key is the first occurrence of "key=" (it may lie in a later section); the value is every
-// character after the '=' up to the next carriage return or the end of the file.
+// character after the '=' up to the next carriage return or line feed, or the end of the file.
 // Lookups are indexed, with results identical to those plain searches for every possible file.
+// The largest file load() reads (the game's largest, the texts, has 77 KB).
+constexpr size_t kMaxIniFileBytes = size_t{4} << 20;
+
 class IniFile {
 public:
+    // False, leaving nothing loaded, for a missing file, one that is not a regular file or one larger
+    // than kMaxIniFileBytes.
     bool load(const std::string& path);
     void loadFromMemory(std::string text);
     void clear();

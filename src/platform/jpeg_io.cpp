@@ -8,8 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr JDIMENSION kMaxSide = 16384;
-
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
@@ -46,8 +44,9 @@ bool decodeInto(std::span<const uint8_t> bytes, Image* out) {
         return false;
     }
     info.out_color_space = JCS_EXT_RGBA;
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxSide ||
-        info.image_height > kMaxSide) {
+    // The header's size is checked before the decoder or we allocate anything for the pixels.
+    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxPictureSide ||
+        info.image_height > kMaxPictureSide) {
         jpeg_destroy_decompress(&info);
         return false;
     }

@@ -3,10 +3,6 @@
 #include "platform/image.h"
 
 namespace platform {
-namespace {
-constexpr int kMaxSide = 16384;
-}
-
 // Truevision TGA: image types 2 (true colour) and 10 (RLE true colour), 24 or 32 bits per pixel,
 // bottom-left or top-left origin.
 Image decodeTga(std::span<const uint8_t> b) {
@@ -19,7 +15,7 @@ Image decodeTga(std::span<const uint8_t> b) {
     const int bpp = b[16];
     const int descriptor = b[17];
     if (colorMapType != 0 || (type != 2 && type != 10) || (bpp != 24 && bpp != 32)) return {};
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return {};
+    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return {};
     const size_t bytesPerPixel = static_cast<size_t>(bpp / 8);
     const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
     size_t pos = 18 + static_cast<size_t>(idLength);

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "platform/bytes.h"
-#include "platform/image.h"
+#include "platform/format.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
+#include "platform/system.h"
 
 namespace shell {
 namespace {
@@ -60,7 +62,9 @@ int languageFromLocale(const char* lcAll, const char* lcMessages, const char* la
 
 void readPrefs() {
     std::vector<uint8_t> bytes;
-    const bool present = platform::readFile(platform::userPath(kPrefsFile), bytes);
+    // One block of 62 bytes: a longer file gives its first 62, anything but a regular file none.
+    const bool present = platform::readRegularFileStart(platform::userPath(kPrefsFile), bytes, kPrefsSize) ==
+                         platform::FileStatus::Ok;
     if (!present) bytes.clear();
     prefs = decodePrefs(bytes);
     // The first run speaks the player's language; the launcher then writes it into the file.
@@ -69,6 +73,15 @@ void readPrefs() {
             languageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
 }
 
-bool writePrefs() { return platform::writeFile(platform::userPath(kPrefsFile), encodePrefs(prefs)); }
+bool writePrefs() {
+    const std::string path = platform::userPath(kPrefsFile);
+    if (platform::writeRegularFile(path, encodePrefs(prefs)) == platform::FileStatus::Ok) return true;
+    // The only write of the run: the player hears of it once, and the game goes on.
+    platform::messageBox("Can't save the preferences",
+                         platform::formatText("The preferences could not be written to %s (%s). The next "
+                                              "start uses the earlier preferences or the defaults.",
+                                              {path, platform::lastFileError()}));
+    return false;
+}
 
 }  // namespace shell

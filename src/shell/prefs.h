@@ -24,12 +24,12 @@ inline Preferences prefs;
 Preferences decodePrefs(std::span<const uint8_t> bytes);
 std::vector<uint8_t> encodePrefs(const Preferences& p);
 
-// A missing or unreadable file gives all zero: fullscreen, first run, and the language of the
-// user's locale (English unless it names German, French or Spanish).
+// A missing or unreadable file (or anything but a regular file) gives all zero: fullscreen, first run,
+// and the language of the user's locale (English unless it names German, French or Spanish).
 void readPrefs();
 // 0 English, 1 German, 2 French, 3 Spanish, from LC_ALL, LC_MESSAGES and LANG in that order.
 int languageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
-// False when the file cannot be written (nothing is reported).
+// False, after telling the player with a message box, when the file cannot be written.
 bool writePrefs();
 
 }  // namespace shell

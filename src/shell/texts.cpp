@@ -30,7 +30,7 @@ void loadTexts(int language) {
     const char* key = language >= 0 && language < 4 ? kLanguageKeys[language] : nullptr;
     if (key && file.loaded()) {
         // The kit's lookup: "[N]" found by a plain search, then the first "Key=" after it, which may
-        // lie in a later section; the value runs to the next carriage return.
+        // lie in a later section; the value runs to the next carriage return or line feed.
         for (int n = 0; n < kTextCount; ++n) {
             const std::string value = file.getString(n, key, kTextSize);
             std::memcpy(texts.text[n], value.data(), value.size());

@@ -1,6 +1,7 @@
 #include "world/reference_data.h"
 
 #include <array>
+#include <cstdint>
 
 #include "platform/format.h"
 #include "platform/ini.h"
@@ -38,25 +39,38 @@ constexpr std::array<int16_t, kNationCount + 1> makeGroups() {
 }
 constexpr std::array<int16_t, kNationCount + 1> kNameGroups = makeGroups();
 
-void loadNations(ReferenceTables& t) {
+// The value of a 16-bit field. A value outside -32768..32767 would wrap into another number: the
+// first one is named in problem (the field is then 0).
+int16_t readInt16(const platform::IniFile& ini, int section, const char* key, const char* file,
+                  std::string& problem) {
+    const int value = ini.getInt(section, key);
+    if (value >= INT16_MIN && value <= INT16_MAX) return static_cast<int16_t>(value);
+    if (problem.empty())
+        problem = platform::formatText(
+            "%s, section [%d]: %s=%s is outside the range of the game's numbers (-32768 to 32767).",
+            {platform::appPath(file), section, key, ini.getString(section, key, 24)});
+    return 0;
+}
+
+void loadNations(ReferenceTables& t, std::string& problem) {
     platform::IniFile ini;
     ini.load(platform::appPath(kNationFile));
     for (int n = 1; n <= kNationCount; ++n) {
         Nation& nation = t.nations[n];
         setField(nation.longName, ini.getString(n, "Long", sizeof nation.longName));
         setField(nation.shortName, ini.getString(n, "Short", sizeof nation.shortName));
-        nation.lightWeight = static_cast<int16_t>(ini.getInt(n, "Data1"));
-        nation.heavyWeight = static_cast<int16_t>(ini.getInt(n, "Data2"));
+        nation.lightWeight = readInt16(ini, n, "Data1", kNationFile, problem);
+        nation.heavyWeight = readInt16(ini, n, "Data2", kNationFile, problem);
     }
 }
 
-void loadWeights(ReferenceTables& t) {
+void loadWeights(ReferenceTables& t, std::string& problem) {
     platform::IniFile ini;
     ini.load(platform::appPath(kWeightFile));
     for (int c = 1; c <= kCategoryCount; ++c) {
         WeightCategory& category = t.weightCategories[c];
         setField(category.name, ini.getString(c, "N", sizeof category.name));
-        category.limit = static_cast<int16_t>(ini.getInt(c, "W"));
+        category.limit = readInt16(ini, c, "W", kWeightFile, problem);
     }
 }
 
@@ -118,11 +132,13 @@ bool usesDarkPortraits(int nation) {
     }
 }
 
-void loadReferenceTables() {
+std::string loadReferenceTables() {
     refs = ReferenceTables{};
-    loadNations(refs);
-    loadWeights(refs);
+    std::string problem;
+    loadNations(refs, problem);
+    loadWeights(refs, problem);
     loadNames(refs);
+    return problem;
 }
 
 std::string endlessDrawError(const ReferenceTables& t) {

@@ -34,7 +34,9 @@ bool usesDarkPortraits(int nation);
 
 // Replaces world::refs with the tables read from the data folder (through platform::appPath). A
 // missing file or key leaves its names empty and its numbers 0; the counts and groups stay as fixed.
-void loadReferenceTables();
+// Returns "" when every number fits its 16-bit field, otherwise a message naming the file, section
+// and key of the first that does not (that field is left 0; the world cannot be played).
+std::string loadReferenceTables();
 
 // The random draws of world generation repeat until they hit a nation of positive weight or a name
 // of the right group. Returns "" when every such loop can end with these tables, otherwise a message

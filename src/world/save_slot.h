@@ -21,14 +21,17 @@ constexpr int kSlotCount = 10;
 constexpr size_t kSlotSize = 480112;
 constexpr size_t kTitleSize = 255;
 
-// Writes the live career to slot n (0..9). A missing or write-protected save folder shows "Can't find
-// save directory"; any other failure shows that the game could not be saved. Either way the old slot
-// file is left as it was and false is returned.
+// Writes the live career to slot n (0..9). A missing save folder (or a file in its place) shows "Can't
+// find save directory"; any other failure (a write-protected folder, a full disk, something in the way
+// of the slot or its temporary file) shows that the game could not be saved, and why. Either way the
+// old slot file is left as it was and false is returned. Anything but a folder with something in it
+// that was left at the temporary name is cleared first.
 bool saveSlot(int slot);
 
 // Reads slot n over the live career. A missing slot file returns false silently. A file that is not a
-// slot the game could have written (wrong size, an index out of range, a skill that is not a number)
-// is refused with a message box; the career stays as it was.
+// slot the game could have written (wrong size, an index out of range, a skill that is not a number),
+// cannot be read, or is not a regular file (a named pipe is never opened for waiting) is refused with
+// a message box; the career stays as it was.
 bool loadSlot(int slot);
 
 // The slot's title as the game menu lists it: the first 255 bytes of the file up to their terminator,

@@ -230,8 +230,9 @@ void pickNames(int boxerIndex) {
 bool generateWorld(std::string* error) {
     resetCareer();
     setUpManagerAndCalendar();
-    loadReferenceTables();
-    if (std::string problem = endlessDrawError(refs); !problem.empty()) {
+    std::string problem = loadReferenceTables();
+    if (problem.empty()) problem = endlessDrawError(refs);
+    if (!problem.empty()) {
         if (error) *error = problem;
         return false;
     }

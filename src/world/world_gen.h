@@ -6,9 +6,9 @@ namespace world {
 // Builds a new world from the shared generator: manager defaults, calendar year, empty fights, the
 // reference tables from the data folder, 2,500 boxers with an invented history, rankings and prices.
 // Every career value first returns to its program-start value (`month` is kept).
-// Returns false, with a message in *error, when the world could not be played: the data files would
-// make a draw endless (the message names the file), or the world holds too few boxers for the career
-// start's draw. The career is then not usable; the game shows the message with platform::messageBox
+// Returns false, with a message in *error, when the world could not be played: a number of the data
+// files does not fit its 16-bit field or the data files would make a draw endless (the message names
+// the file), or the world holds too few boxers for the career start's draw. The career is then not usable; the game shows the message with platform::messageBox
 // (title kWorldErrorTitle) and ends.
 bool generateWorld(std::string* error = nullptr);
 

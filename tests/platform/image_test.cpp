@@ -219,6 +219,79 @@ void tortureDecoder(Image (*decode)(std::span<const uint8_t>), const Bytes& good
     }
 }
 
+// A picture with one blank row or column, as each decoder's own encoder writes it.
+Image strip(int w, int h) {
+    Image img;
+    img.width = w, img.height = h;
+    img.rgba.assign(static_cast<size_t>(w) * h * 4, 200);
+    return img;
+}
+
+uint32_t crc32Of(const uint8_t* p, size_t n) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= p[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A valid small PNG whose header chunk is made to claim another size (with its checksum fixed).
+Bytes pngClaiming(uint32_t w, uint32_t h) {
+    Bytes b = platform::encodePng(pattern(2, 2));
+    for (int i = 0; i < 4; ++i) {
+        b[16 + i] = static_cast<uint8_t>(w >> (24 - 8 * i));
+        b[20 + i] = static_cast<uint8_t>(h >> (24 - 8 * i));
+    }
+    const uint32_t crc = crc32Of(&b[12], 17);
+    for (int i = 0; i < 4; ++i) b[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return b;
+}
+
+// A valid small JPEG whose frame header is made to claim another size.
+Bytes jpegClaiming(int w, int h) {
+    Bytes b = makeJpeg(8, 8, 3);
+    for (size_t i = 2; i + 9 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == 0xC0) {
+            b[i + 5] = static_cast<uint8_t>(h >> 8), b[i + 6] = static_cast<uint8_t>(h);
+            b[i + 7] = static_cast<uint8_t>(w >> 8), b[i + 8] = static_cast<uint8_t>(w);
+            return b;
+        }
+    ADD_FAILURE() << "no frame header";
+    return b;
+}
+
+TEST(Decoders, PicturesLargerThan4096ASideAreRefusedFromTheirHeader) {
+    // The largest sides are taken, one more is refused, whichever the format.
+    for (auto [w, h] : {std::pair{4096, 1}, {1, 4096}}) {
+        EXPECT_EQ(platform::decodePng(platform::encodePng(strip(w, h))).width, w);
+        EXPECT_EQ(platform::decodeTga(platform::encodeTga(strip(w, h))).width, w);
+    }
+    EXPECT_EQ(platform::decodeJpeg(makeJpeg(4096, 8, 1)).width, 4096);
+    for (auto [w, h] : {std::pair{4097, 1}, {1, 4097}}) {
+        EXPECT_TRUE(platform::decodePng(platform::encodePng(strip(w, h))).empty()) << w << "x" << h;
+        EXPECT_TRUE(platform::decodeTga(platform::encodeTga(strip(w, h))).empty()) << w << "x" << h;
+    }
+    EXPECT_TRUE(platform::decodeJpeg(makeJpeg(4097, 8, 1)).empty());
+    EXPECT_TRUE(platform::decodeJpeg(makeJpeg(8, 4097, 1)).empty());
+
+    // Small files claiming big pictures: refused before anything is allocated for the pixels (the
+    // old limit let a 16383 by 16383 claim allocate 1 GB first).
+    EXPECT_FALSE(platform::decodePng(pngClaiming(2, 2)).empty());  // the fix-up itself is sound
+    EXPECT_FALSE(platform::decodeJpeg(jpegClaiming(8, 8)).empty());
+    for (uint32_t side : {16383u, 16384u, 4097u, 65535u, 0x7FFFFFFFu}) {
+        EXPECT_TRUE(platform::decodePng(pngClaiming(side, side)).empty()) << side;
+        EXPECT_TRUE(platform::decodeImage(pngClaiming(side, 1)).empty()) << side;
+    }
+    for (int side : {16383, 16384, 4097, 65535}) {
+        EXPECT_TRUE(platform::decodeJpeg(jpegClaiming(side, side)).empty()) << side;
+        EXPECT_TRUE(platform::decodeImage(jpegClaiming(1, side)).empty()) << side;
+    }
+    // Within the limit, a PNG header must still be one the file's length can hold: deflate packs at
+    // most 1032 bytes into one, so 4096 by 4096 pixels cannot come from a file of 200 bytes.
+    EXPECT_TRUE(platform::decodePng(pngClaiming(4096, 4096)).empty());
+}
+
 TEST(Decoders, TruncatedAndScrambledFilesNeverCrash) {
     tortureDecoder(platform::decodePng, platform::encodePng(pattern(8, 8)), "png", 12);
     tortureDecoder(platform::decodeJpeg, makeJpeg(16, 16, 3), "jpeg");

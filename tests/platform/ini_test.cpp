@@ -34,7 +34,7 @@ TEST(Ini, SearchRules) {
         {"7", "Eng", "last"},
         {"8", "Spa", ""},            // no later section has it
         {"8", "Eng", "last"},        // the value runs to the end of the file
-        {"7", "lf", "one\ntwo"},     // only a carriage return ends a value
+        {"7", "lf", "one"},          // a line feed ends a value as a carriage return does
         {"4", "Eng", ""},            // no such section
         {"", "Eng", ""},             // "[]" is not in the file
         {"5", "", "  five  "},       // key "" searches "=" from the header on
@@ -51,6 +51,22 @@ TEST(Ini, SearchRules) {
     EXPECT_EQ(ini.getString("5", "Eng", 5), "  fi");  // cut to capacity - 1
     EXPECT_EQ(ini.getString("5", "Eng", 1), "");
     EXPECT_EQ(ini.getString("5", "Eng", 0), "");
+}
+
+TEST(Ini, LineFeedOnlyAndCarriageReturnOnlyFilesReadLikeCrLf) {
+    const std::string crlf = "[1]\r\nEng=one\r\nGer=eins\r\n[2]\r\nEng= two \r\nGer=\r\n[3]\r\nEng=three";
+    std::string lf = crlf, cr = crlf;
+    std::erase(lf, '\r');
+    std::erase(cr, '\n');
+    const IniFile a = fromText(crlf), b = fromText(lf), c = fromText(cr);
+    for (const char* section : {"1", "2", "3", "4"})
+        for (const char* key : {"Eng", "Ger", "Spa"}) {
+            EXPECT_EQ(b.getString(section, key), a.getString(section, key)) << section << key;
+            EXPECT_EQ(c.getString(section, key), a.getString(section, key)) << section << key;
+        }
+    EXPECT_EQ(b.getString(2, "Eng"), " two ");
+    EXPECT_EQ(b.getString(2, "Ger"), "");  // an empty value does not run into the next line
+    EXPECT_EQ(b.getString(3, "Ger"), "");
 }
 
 TEST(Ini, Integers) {

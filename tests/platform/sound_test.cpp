@@ -92,6 +92,19 @@ TEST(Sound, DecodesGeneratedOggFiles) {
     }
 }
 
+TEST(Sound, ALongSoundIsCutAtTheSampleCapOnAWholeFrame) {
+    const std::vector<uint8_t> tone = encodeTone(2, 22050, 5000);
+    const auto whole = platform::decodeOggBytes(tone);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->samples.size(), 10000u);
+    const auto cut = platform::decodeOggBytes(tone, 1001);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->samples.size(), 1000u);  // 500 stereo frames: never half a frame
+    EXPECT_TRUE(std::equal(cut->samples.begin(), cut->samples.end(), whole->samples.begin()));
+    // The cap leaves ample room over the game's longest sound, the theme (56 s of 44.1 kHz stereo).
+    EXPECT_GT(platform::kMaxPcmSamples, size_t{56 * 44100 * 2} * 5);
+}
+
 TEST(Sound, MissingCutAndGarbageFilesAreSilent) {
     support::TempDir dir;
     EXPECT_EQ(platform::decodeOgg(dir.file("none.ogg")), nullptr);

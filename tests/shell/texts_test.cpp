@@ -1,4 +1,5 @@
 // The localized text table and the lists cut from it.
+#include <cstring>
 #include <string>
 
 #include "shell/shell_fixture.h"
@@ -39,6 +40,22 @@ TEST_F(TextsTest, TheValueRunsToTheCarriageReturnSpacesIncluded) {
     loadTexts(kFrench);
     EXPECT_STREQ(text(3), "  avec espaces  ");
     EXPECT_STREQ(text(4), "%d dollars");  // the end of the file ends it too
+}
+
+TEST_F(TextsTest, LineFeedOnlyFilesReadExactlyLikeCrLfOnes) {
+    // What an editor or a checkout with other line-end settings makes of the file.
+    const std::string crlf = "[0]\r\nEng=first\r\nGer=erste\r\n[1]\r\nEng=\r\nGer=leer\r\n[505]\r\nEng=January\r\n";
+    file(crlf);
+    loadTexts(kEnglish);
+    const TextTable fromCrLf = texts;
+    std::string lf = crlf;
+    std::erase(lf, '\r');
+    file(lf);
+    loadTexts(kEnglish);
+    EXPECT_STREQ(text(0), "first");  // not "first\nGer=erste\n[1]..."
+    EXPECT_STREQ(text(1), "");
+    EXPECT_STREQ(texts.monthAbbrev[0], "Jan");
+    EXPECT_EQ(std::memcmp(&texts, &fromCrLf, sizeof texts), 0);
 }
 
 TEST_F(TextsTest, LongValuesAreCutToTheirSlot) {
