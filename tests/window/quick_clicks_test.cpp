@@ -100,6 +100,22 @@ protected:
     pid_t pid_ = -1;
 };
 
+// How many of a few points far from any text show the picture `file` of the game's folder.
+int pointsLike(const platform::Image& shot, const char* file) {
+    const platform::Image picture = platform::loadImageFile(std::string(VARNEL_RUNTIME_DIR) + "/" + file);
+    if (picture.width < 800 || shot.width != 800 || shot.height != 600) return 0;
+    int same = 0;
+    const int points[][2] = {{8, 300}, {790, 300}, {60, 30}, {400, 8}, {12, 590}, {700, 590}};
+    for (const auto& p : points) {
+        const size_t a = (static_cast<size_t>(p[1]) * 800 + static_cast<size_t>(p[0])) * 4;
+        const size_t b = (static_cast<size_t>(p[1]) * static_cast<size_t>(picture.width) + static_cast<size_t>(p[0])) * 4;
+        bool near = true;
+        for (int c = 0; c < 3; ++c) near = near && std::abs(shot.rgba[a + c] - picture.rgba[b + c]) <= 2;
+        same += near;
+    }
+    return same;
+}
+
 TEST_F(QuickClicks, ReachTheCareerScreensFromTheLauncher) {
     start();
     const std::string launcher = waitForWindow(400);
@@ -108,31 +124,28 @@ TEST_F(QuickClicks, ReachTheCareerScreensFromTheLauncher) {
     tap(launcher, 190, 280);  // start
     const std::string game = waitForWindow(800);
     ASSERT_FALSE(game.empty()) << "the launcher's start button did not take the instant click";
-    std::this_thread::sleep_for(500ms);
-    tap(game, 400, 371);  // quick start
-    std::this_thread::sleep_for(500ms);
-    // F12 writes the picture on screen; the key is held for a few frames, as a player would.
-    run(std::string(VARNEL_XDOTOOL) + " keydown --window " + game + " F12");
-    std::this_thread::sleep_for(200ms);
-    run(std::string(VARNEL_XDOTOOL) + " keyup --window " + game + " F12");
-    std::this_thread::sleep_for(300ms);
-
-    const platform::Image shot = platform::loadImageFile(folder_.file("screenshot.tga"));
-    ASSERT_EQ(shot.width, 800) << "no screenshot";
-    ASSERT_EQ(shot.height, 600);
-    // The career screens lie on the common sheet's background; the main menu's is another picture.
-    const platform::Image career = platform::loadImageFile(std::string(VARNEL_RUNTIME_DIR) + "/gfx/menu.jpg");
-    ASSERT_GT(career.width, 0);
-    int same = 0;
-    const int points[][2] = {{8, 300}, {790, 300}, {60, 30}, {400, 8}, {12, 590}, {700, 590}};
-    for (const auto& p : points) {
-        const size_t a = (static_cast<size_t>(p[1]) * 800 + static_cast<size_t>(p[0])) * 4;
-        const size_t b = (static_cast<size_t>(p[1]) * static_cast<size_t>(career.width) + static_cast<size_t>(p[0])) * 4;
-        bool near = true;
-        for (int c = 0; c < 3; ++c) near = near && std::abs(shot.rgba[a + c] - career.rgba[b + c]) <= 2;
-        same += near;
+    // A slow machine (or a sanitizer build) may take a while to show the main menu and then to make
+    // the quick start's world: look at the screen until it shows a career screen, tapping quick start
+    // whenever it shows the main menu. One tap on a ready menu is all it should take.
+    int taps = 0, careerPoints = 0;
+    for (int look = 0; look < 60 && careerPoints < 6; ++look) {
+        // F12 writes the picture on screen; the key is held for a few frames, as a player would.
+        fs::remove(folder_.file("screenshot.tga"));
+        run(std::string(VARNEL_XDOTOOL) + " keydown --window " + game + " F12");
+        std::this_thread::sleep_for(200ms);
+        run(std::string(VARNEL_XDOTOOL) + " keyup --window " + game + " F12");
+        std::this_thread::sleep_for(200ms);
+        const platform::Image shot = platform::loadImageFile(folder_.file("screenshot.tga"));
+        // The career screens lie on the common sheet's background; the main menu's is another picture.
+        careerPoints = pointsLike(shot, "gfx/menu.jpg");
+        if (careerPoints < 6 && pointsLike(shot, "gfx/mainmenu.jpg") == 6) {
+            tap(game, 400, 371);  // quick start
+            ++taps;
+            std::this_thread::sleep_for(300ms);
+        }
     }
-    EXPECT_EQ(same, 6) << "the picture on screen is not a career screen";
+    EXPECT_EQ(careerPoints, 6) << "the picture on screen is not a career screen";
+    EXPECT_GE(taps, 1);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ Catalog buildCatalog() {
     addLoadSave(catalog);
     addFighterSprites(catalog);
     addIcon(catalog);
+    addPortraits(catalog);
     return catalog;
 }
 

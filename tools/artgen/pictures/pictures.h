@@ -19,5 +19,6 @@ void addCreate(Catalog& catalog);         // gfx/create.jpg
 void addLoadSave(Catalog& catalog);       // gfx/LOADSAVE.jpg
 void addFighterSprites(Catalog& catalog); // gfx/BOXERS.png, gfx/DOWN.png
 void addIcon(Catalog& catalog);           // gfx/icon.png
+void addPortraits(Catalog& catalog);      // gfx/boxer01.jpg .. gfx/boxer38.jpg
 
 }  // namespace artgen
