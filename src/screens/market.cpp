@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/menu_sheet.h"
+#include "art/ranks_sheet.h"
 #include "career/hiring.h"
 #include "platform/format.h"
 #include "platform/graphic.h"
@@ -31,19 +32,7 @@ using world::career;
 namespace menu = art::menu;
 using shell::slot::kMenu, shell::slot::kPanelLeft, shell::slot::kPanelRight2, shell::slot::kRanks;
 
-// Cut from gfx/RANKS.jpg, the sheet the market shares with the rankings screen.
-namespace ranks {
-inline constexpr art::Region kFlagOff{384, 37, 25, 25};
-inline constexpr art::Region kFlagOn{411, 37, 25, 25};
-inline constexpr art::Region kChartBand{0, 486, 375, 26};
-inline constexpr art::Region kChartBandTop{0, 486, 375, 8};
-inline constexpr art::Region kValueBandTop{0, 451, 375, 6};
-inline constexpr art::Region kValueBand{0, 451, 375, 19};
-inline constexpr art::Region kYearsBox{0, 451, 50, 18};
-inline constexpr art::Region kShareBox{0, 451, 63, 18};
-inline constexpr art::Region kOfferTitleLeft{378, 68, 134, 22};
-inline constexpr art::Region kOfferTitleRight{378, 93, 134, 22};
-}  // namespace ranks
+namespace ranks = art::ranks;  // gfx/RANKS.jpg, shared with the rankings screen
 
 enum Id : int16_t {
     kLowerFilter0 = 7, kLowerFilter1, kLowerFilter2,

@@ -52,6 +52,12 @@ Catalog buildCatalog() {
     addEventPictures(catalog);
     addSkillIcons(catalog);
     addFinancesPanel(catalog);
+    addTextOnlySheet(catalog);
+    addFightRoom(catalog);
+    addStarletSheet(catalog);
+    addResultPictures(catalog);
+    addPanels(catalog);
+    addRanksSheet(catalog);
     addMainMenu(catalog);
     addLogo(catalog);
     addCreate(catalog);
