@@ -6,6 +6,8 @@
 #include "art/loadsave_sheet.h"
 #include "art/mainmenu_sheet.h"
 #include "art/menu_sheet.h"
+#include "art/panels_sheet.h"
+#include "art/ranks_sheet.h"
 
 namespace art {
 namespace {
@@ -13,6 +15,9 @@ namespace {
 constexpr Sheet kSheets[] = {
     launcher::kSheet,
     menu::kSheet,
+    panels::kLeftSheet,
+    panels::kRightSheet,
+    ranks::kSheet,
     mainmenu::kSheet,
     create::kSheet,
     loadsave::kSheet,

@@ -104,19 +104,16 @@ std::string nameOf(int b) {
 
 int rankOf(int b) { return validBoxer(b) ? career.boxers[b].rank : 0; }
 
-// The stable boxer already booked against challengeTarget in the chosen month.
+// The stable boxer already booked against challengeTarget in the month the rankings screen chose:
+// boxerA of the record against him on that date (the opponent has one fight a month).
 std::string bookedAgainst() {
     const int target = career.challengeTarget;
-    const int booked = career.bookedFight;
     int mine = -1;
-    if (booked >= 0 && booked < world::kFightCount) mine = career.fights[booked].boxerA;
-    if (!validBoxer(mine)) {
-        for (const world::Fight& f : career.fights) {
-            if (f.boxerB == target && f.winner == -1 && validBoxer(f.boxerA) &&
-                career.boxers[f.boxerA].owner == world::kPlayerStable) {
-                mine = f.boxerA;
-                break;
-            }
+    for (const world::Fight& f : career.fights) {
+        if (f.boxerA >= 0 && f.boxerB == target && f.fightMonth == messageInputs.challengeMonth &&
+            f.fightYear == messageInputs.challengeYear) {
+            mine = f.boxerA;
+            break;
         }
     }
     if (!validBoxer(mine)) return {};

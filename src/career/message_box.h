@@ -4,10 +4,13 @@
 
 namespace career {
 
-// Values of the hiring screen's accepted offer that message 21 shows.
+// Values of the hiring screen's accepted offer that message 21 shows, and the date the rankings screen
+// chose for a fight, in which message 5 looks for the boxer already booked against the opponent.
 struct MessageInputs {
     int16_t offerYears = 0;
     int16_t offerShare = 0;
+    int16_t challengeMonth = -1;  // 0..11; -1 none
+    int16_t challengeYear = 0;
 };
 inline MessageInputs messageInputs;
 

@@ -1,10 +1,20 @@
-// Until its contents are built, the rankings screen shows the career frame with its help lines and
-// tutorial steps.
+// The rankings screen: the ranking of one weight category, 20 places to a page, and on the left the
+// arrangement of a fight: one of the stable's boxers, an opponent from the list, the month.
 #include "screens/rankings.h"
 
+#include "art/menu_sheet.h"
+#include "art/panels_sheet.h"
+#include "art/ranks_sheet.h"
+#include "career/message_box.h"
 #include "platform/format.h"
+#include "platform/graphic.h"
+#include "platform/timer.h"
 #include "screens/career_frame.h"
+#include "screens/rankings_rules.h"
+#include "shell/overlays.h"
 #include "shell/resources.h"
+#include "shell/screen_kit.h"
+#include "shell/state.h"
 #include "shell/texts.h"
 #include "world/records.h"
 
@@ -12,11 +22,40 @@ namespace screens {
 namespace {
 
 using shell::Help;
+using world::career;
+namespace menu = art::menu;
+namespace ranks = art::ranks;
+namespace slot = shell::slot;
 
-constexpr int16_t kOk = 11;  // hidden while the selected boxer has a fight booked
+enum Id : int16_t {
+    kNextCategory = 7,
+    kPreviousCategory,
+    kPreviousBoxer,
+    kNextBoxer,
+    kDateEarlier,  // hidden, with the later arrow and OK, while the selected boxer has a fight booked
+    kDateLater,
+    kOk,
+    kPreviousPage,
+    kNextPage,
+    kCancelFight,  // in OK's place, shown only while a fight is booked
+    kButtonCount,
+};
 
-bool okShown() { return shell::buttons.records[kOk].visible > 0; }
-bool okHidden() { return shell::buttons.records[kOk].visible == -1; }
+// The list: 20 rows of 17 pixels from y 124, x 433..756 (the mouse counts to 755).
+constexpr int kListX1 = 433, kListX2 = 756, kListMouseX2 = 755, kListY1 = 124, kListY2 = 459, kRowHeight = 17;
+constexpr uint32_t kBlinkCycle = 2000;  // ms: the selected boxer's name brightens, then fades
+
+struct {
+    int16_t page = 0;  // first position shown: 0, 20, 40, 60 or 80
+    booking::Date date;  // for the next fight to be arranged
+    uint32_t blinkClock = 0;
+} data;
+
+bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
+int selectedSlot() { return career.selectedSlot >= 0 && career.selectedSlot < world::kStableSize ? career.selectedSlot : 0; }
+
+bool dateArrowsShown() { return shell::buttons.records[kDateEarlier].visible > 0; }
+bool dateArrowsHidden() { return shell::buttons.records[kDateEarlier].visible == -1; }
 
 // The cancellation penalty of the booked fight, as the screen worked it out.
 void showCancelFee() {
@@ -33,9 +72,9 @@ constexpr Help kHelp[] = {
     Help::over({98, 179, 365, 202}, {{213, 535}, {214, 550}, {215, 565}}),
     Help::over({45, 215, 416, 269}, {{216, 540}, {217, 560}}),
     Help::over({45, 315, 416, 367}, {{218, 540}, {219, 560}}),
-    Help::over({98, 407, 365, 435}, {{220, 540}, {221, 560}}, okShown),
-    Help::over({65, 407, 218, 435}, {{222, 550}}, okHidden),
-    Help::over({245, 407, 400, 435}, {{223, 540}, {224, 560}}, okHidden),
+    Help::over({98, 407, 365, 435}, {{220, 540}, {221, 560}}, dateArrowsShown),
+    Help::over({65, 407, 218, 435}, {{222, 550}}, dateArrowsHidden),
+    Help::over({245, 407, 400, 435}, {{223, 540}, {224, 560}}, dateArrowsHidden),
     Help::over({430, 100, 750, 460}, {{225, 535}, {226, 550}, {227, 565}}),
 };
 
@@ -59,8 +98,305 @@ constexpr shell::TutorialStep kTutorial[] = {
      "Next Month screen to play this fight. Go in Next Month screen now to finish the tutorial."},
 };
 
+// The left arrows step the category on and the boxer and the date back; the right ones the other way.
+constexpr shell::ButtonDef kButtons[] = {
+    {kNextCategory, ranks::kArrowLeftLit, ranks::kCategoryLeftSpot.x, ranks::kCategoryLeftSpot.y, slot::kRanks},
+    {kPreviousCategory, ranks::kArrowRightLit, ranks::kCategoryRightSpot.x, ranks::kCategoryRightSpot.y, slot::kRanks},
+    {kPreviousBoxer, ranks::kArrowLeftLit, ranks::kBoxerLeftSpot.x, ranks::kBoxerLeftSpot.y, slot::kRanks},
+    {kNextBoxer, ranks::kArrowRightLit, ranks::kBoxerRightSpot.x, ranks::kBoxerRightSpot.y, slot::kRanks},
+    {kDateEarlier, ranks::kArrowLeftLit, ranks::kDateLeftSpot.x, ranks::kDateLeftSpot.y, slot::kRanks},
+    {kDateLater, ranks::kArrowRightLit, ranks::kDateRightSpot.x, ranks::kDateRightSpot.y, slot::kRanks},
+    {kOk, menu::kOk, 190, 460, slot::kMenu},
+    {kPreviousPage, menu::kPageLeft, 470, 469, slot::kMenu},
+    {kNextPage, menu::kPageRight, 700, 469, slot::kMenu},
+    {kCancelFight, menu::kCancel, 190, 460, slot::kMenu, -1},
+};
+
+std::string monthAndYear(int month, int year) {
+    const char* name = month >= 0 && month < 12 ? shell::texts.monthAbbrev[month] : "";
+    return platform::formatText("%s %d", {name, year});
+}
+
+// Shows the selected boxer's category at his rank.
+void followSelectedBoxer() {
+    const int b = career.manager.stable[selectedSlot()];
+    if (validBoxer(b)) career.rankingsCategory = career.boxers[b].category;
+    if (career.rankingsCategory < 1 || career.rankingsCategory > world::kCategoryCount) career.rankingsCategory = 1;
+    booking::rebuildRankingsList();
+    if (validBoxer(b)) data.page = booking::pageForRank(career.boxers[b].rank, data.page);
+}
+
+void setUp() {
+    careerFrameSetUp();
+    int count = 0;
+    for (int16_t b : career.manager.stable) count += b >= 0;
+    career.stableCount = static_cast<int16_t>(count);
+    career.selectedBoxer = career.manager.stable[0];
+    career.selectedSlot = 0;
+    career.challengeTarget = -1;
+    shell::loadPicture(slot::kSkillPoint, "gfx\\SKILLPOINT.tga");
+    shell::loadPicture(slot::kRanks, "gfx\\RANKS.jpg");
+    shell::loadPicture(slot::kPanelLeft, "gfx\\PANLEFT01.jpg");
+    shell::loadPicture(slot::kPanelRight2, "gfx\\PANRIGHT02.jpg");
+    shell::defineButtons(kButtons);
+    shell::buttons.buttonCount = kButtonCount;
+    data.date = booking::firstDate();
+    data.page = 0;
+    followSelectedBoxer();
+}
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+const platform::BitmapFont& font() { return shell::font(); }
+void centred(std::string_view text, int x1, int x2, int y) { font().textCentered(text, x1, x2, y); }
+
+// 0.4 .. 1: up over the first second of the cycle, down over the second.
+float blinkFactor() {
+    const uint32_t t = platform::millis() - data.blinkClock;
+    float f = t <= 1000 ? static_cast<float>(t) / 1000.0f : 1.0f - static_cast<float>(t - 1000) / 1000.0f;
+    if (f < 0.4f) f = 0.4f;
+    return f;
+}
+
+void drawList() {
+    const float f = blinkFactor();
+    for (int e = 0; e < booking::kPageRows; ++e) {
+        const int p = data.page + e;
+        if (p >= world::kRankedLimit) break;
+        const int b = career.rankingsList[p];
+        if (!validBoxer(b)) continue;
+        const world::Boxer& boxer = career.boxers[b];
+        const float y1 = static_cast<float>(kListY1 + kRowHeight * e), y2 = y1 + 16;
+        if (boxer.owner == world::kPlayerStable) {
+            if (b == career.selectedBoxer)
+                platform::fillRect(kListX1, y1, kListX2, y2, f, 0, 0, 1);
+            else
+                platform::fillRect(kListX1, y1, kListX2, y2, 0.3f, 0.3f, 0.3f, 1);
+        }
+        if (shell::mouseIn(kListX1, static_cast<int>(y1), kListMouseX2, static_cast<int>(y2)))
+            platform::fillRect(kListX1, y1, kListX2, y2, 0, 0, 0, 1);
+        if (b == career.challengeTarget) platform::fillRect(kListX1, y1, kListX2, y2, 0, f, 0, 1);
+        const int y = 126 + kRowHeight * e;
+        font().numberCentered(boxer.rank, 435, 470, y);
+        font().textLeft(world::surnameAndInitial(b), 485, y);
+        font().numberCentered(boxer.wins, 630, 638, y);
+        font().numberCentered(boxer.draws, 665, 675, y);
+        font().numberCentered(boxer.losses, 700, 717, y);
+        font().numberCentered(boxer.koWins, 732, 747, y);
+    }
+    centred(platform::formatText("Showing page %d/%d", {data.page / 19 + 1, 5}), 490, 700, 474);
+}
+
+// The six skill labels and values of a boxer at three rows from y; hidden values show "?".
+void drawSkills(const world::Boxer& b, int y, const std::array<bool, 6>& shown) {
+    constexpr int kLabels[6] = {67, 68, 69, 70, 71, 72};
+    constexpr int kSkills[6] = {0, 2, 1, 3, 4, 6};
+    for (int i = 0; i < 6; ++i) {
+        const bool left = i < 3;
+        const int row = y + 14 * (i % 3);
+        font().textLeft(shell::text(kLabels[i]), left ? 80 : 250, row);
+        const std::string value =
+            shown[i] ? platform::formatText("%d", {static_cast<int>(b.skill[kSkills[i]])}) : std::string("?");
+        centred(value, left ? 180 : 365, left ? 219 : 395, row);
+    }
+}
+
+void drawOwnBoxer() {
+    if (!validBoxer(career.selectedBoxer)) return;
+    const world::Boxer& b = career.boxers[career.selectedBoxer];
+    centred(world::displayName(career.selectedBoxer), 130, 330, 189);
+    centred(monthAndYear(data.date.month, data.date.year), 130, 334, 419);
+    centred(shell::text(b.fitness < 3 ? 350 : 74), 130, 334, 215);
+    drawSkills(b, 232, {true, true, true, true, true, true});
+}
+
+void drawOpponent() {
+    const int t = career.challengeTarget;
+    if (!validBoxer(t)) return;
+    const world::Boxer& b = career.boxers[t];
+    const bool nationKnown = b.nation >= 1 && b.nation <= world::kNationCount;
+    const std::string_view nation = nationKnown ? world::fieldText(world::refs.nations[b.nation].longName) : "";
+    const std::string line =
+        b.nation == 9 ? platform::formatText("%s, age %d, from %s", {world::firstNameOf(t), static_cast<int>(b.age), nation})
+                      : platform::formatText("%s %s, age %d, from %s", {world::surnameOf(t), world::firstNameOf(t),
+                                                                         static_cast<int>(b.age), nation});
+    centred(line, 130, 330, 316);
+    drawSkills(b, 331, booking::insightPattern(t, career.manager.skillInsight, platform::millis()));
+}
+
+// While the selected boxer has a fight booked, the booked panel takes the date's place and the cancel
+// button OK's.
+void drawBookedFight() {
+    shell::ButtonRecord* records = shell::buttons.records.data();
+    records[kDateEarlier].visible = records[kDateLater].visible = records[kOk].visible = 1;
+    records[kCancelFight].visible = -1;
+    career.bookedFight = -1;
+    if (!booking::bookedThisMonth(career.selectedBoxer)) return;
+    records[kDateEarlier].visible = records[kDateLater].visible = records[kOk].visible = -1;
+    records[kCancelFight].visible = 1;
+    shell::drawSlot(slot::kRanks, ranks::kBookedPanel, ranks::kBookedPanelX, ranks::kBookedPanelY);
+    // A booking whose record cannot be found shows an empty panel, and cancelling it does nothing.
+    const int found = booking::findBookedFight(career.selectedBoxer);
+    if (found < 0) return;
+    career.bookedFight = static_cast<int16_t>(found);
+    const world::Fight& f = career.fights[found];
+    world::process.pendingFee = static_cast<int16_t>(f.purse / 2);
+    career.challengeTarget = f.boxerB;
+    centred(monthAndYear(f.fightMonth, f.fightYear), 65, 218, 418);
+    font().textRight(platform::formatText("%d $", {static_cast<int>(f.purse)}), 360, 418);
+}
+
+void draw() {
+    drawCareerBackground();
+    shell::drawSlotFrame(slot::kPanelLeft, art::panels::kLeftX, art::panels::kLeftY, 1);
+    shell::drawSlotFrame(slot::kPanelRight2, art::panels::kRightX, art::panels::kRightY, 1);
+    shell::drawSlot(slot::kRanks, ranks::kChallengePanel, ranks::kChallengePanelX, ranks::kChallengePanelY);
+    if (career.rankingsCategory >= 1 && career.rankingsCategory <= world::kCategoryCount)
+        centred(world::fieldText(world::refs.weightCategories[career.rankingsCategory].name), 101, 361, 118);
+    shell::drawSlot(slot::kMenu, menu::kRankingsHeader, 432, 105);
+    for (int id = kOk; id <= kCancelFight; ++id) {
+        const shell::ButtonRecord& r = shell::buttons.records[id];
+        if (r.visible > 0)
+            shell::drawSlotTransformed(r.slot, r.sheetX, r.sheetY, r.sheetX + r.width, r.sheetY + r.height, r.x, r.y,
+                                       0.8f);
+    }
+    for (int k = 0; k < 9; ++k) shell::drawSlot(slot::kMenu, menu::kRankingsStripe, 432, static_cast<float>(157 + 34 * k));
+    drawList();
+    if (platform::millis() - data.blinkClock > kBlinkCycle) data.blinkClock = platform::millis();
+    drawOwnBoxer();
+    drawOpponent();
+    drawBookedFight();
+    finishCareerDraw();
+}
+
+// ---- Input ---------------------------------------------------------------------------------------
+
+void refuse(int message) {
+    shell::playSound(shell::Sound::Cancel);
+    shell::waitMouseRelease();
+    if (message) world::process.pendingMessage = static_cast<int16_t>(message);
+}
+
+void clickList() {
+    const int refusal = booking::listClickRefusal(career.selectedSlot, career.selectedBoxer);
+    if (refusal != 0) {
+        refuse(refusal);
+        return;
+    }
+    shell::playSound(shell::Sound::Click);
+    shell::waitMouseRelease();
+    const int p = data.page + (shell::buttons.mouseY - kListY1) / kRowHeight;
+    career.challengeTarget = p >= 0 && p < world::kRankedLimit ? career.rankingsList[p] : int16_t{-1};
+    if (validBoxer(career.challengeTarget) && career.boxers[career.challengeTarget].owner == world::kPlayerStable) {
+        world::process.pendingMessage = 1;
+        shell::playSound(shell::Sound::Cancel);
+        career.challengeTarget = -1;
+    }
+    shell::advanceTutorial(5, 6);
+}
+
+void nextCategory() {
+    career.rankingsCategory = booking::nextCategory(career.rankingsCategory);
+    booking::rebuildRankingsList();
+}
+
+void previousCategory() {
+    career.rankingsCategory = booking::previousCategory(career.rankingsCategory);
+    booking::rebuildRankingsList();
+}
+
+// The other boxers of the stable; the list follows the new one.
+void moveBoxer(int step) {
+    shell::advanceTutorial(4, 5);
+    const int to = career.selectedSlot + step;
+    if (to < 0 || to > career.stableCount - 1 || to >= world::kStableSize) {
+        refuse(0);
+        return;
+    }
+    shell::playSound(shell::Sound::Click);
+    shell::waitMouseRelease();
+    career.selectedSlot = static_cast<int16_t>(to);
+    const int16_t b = career.manager.stable[to];
+    career.challengeTarget = -1;
+    if (career.fightBooked[to]) {
+        for (const world::Fight& f : career.fights) {
+            if (f.winner == -1 && f.boxerA == b) {
+                career.challengeTarget = f.boxerB;
+                break;
+            }
+        }
+    }
+    followSelectedBoxer();
+    if (b >= 0) career.selectedBoxer = b;
+}
+
+void previousBoxer() { moveBoxer(-1); }
+void nextBoxer() { moveBoxer(1); }
+
+void dateStep(bool (*step)(booking::Date&)) {
+    shell::playSound(step(data.date) ? shell::Sound::Click : shell::Sound::Cancel);
+    shell::waitMouseRelease();
+}
+
+void dateEarlier() { dateStep(booking::stepEarlier); }
+void dateLater() { dateStep(booking::stepLater); }
+
+void arrange() {
+    const int refusal = booking::okRefusal(career.selectedBoxer, career.challengeTarget, data.date);
+    if (refusal != 0) {
+        // Message 5 names the boxer already booked against the opponent on this date.
+        career::messageInputs.challengeMonth = data.date.month;
+        career::messageInputs.challengeYear = data.date.year;
+        world::process.pendingMessage = static_cast<int16_t>(refusal);
+        shell::playSound(shell::Sound::Cancel);
+        return;
+    }
+    if (booking::arrangeFight(career.selectedBoxer, career.challengeTarget, data.date) < 0) {
+        shell::playSound(shell::Sound::Cancel);  // every fight record is in use
+        return;
+    }
+    shell::advanceTutorial(6, 7);
+}
+
+void pageStep(bool (*step)(int16_t&)) {
+    shell::playSound(step(data.page) ? shell::Sound::Click : shell::Sound::Cancel);
+    shell::waitMouseRelease();
+}
+
+void previousPage() { pageStep(booking::pageBack); }
+void nextPage() { pageStep(booking::pageOn); }
+
+void cancelFight() {
+    shell::playSound(shell::Sound::Cancel);
+    shell::waitMouseRelease();
+    booking::cancelFight(career.bookedFight, world::process.pendingFee, career.selectedBoxer);
+}
+
+using shell::Click, shell::ClickMode;
+
+constexpr Click kClicks[] = {
+    {kNextCategory, nextCategory},
+    {kPreviousCategory, previousCategory},
+    {kPreviousBoxer, previousBoxer, ClickMode::Own},
+    {kNextBoxer, nextBoxer, ClickMode::Own},
+    {kDateEarlier, dateEarlier, ClickMode::Own},
+    {kDateLater, dateLater, ClickMode::Own},
+    {kOk, arrange},
+    {kPreviousPage, previousPage, ClickMode::Own},
+    {kNextPage, nextPage, ClickMode::Own},
+    {kCancelFight, cancelFight, ClickMode::Own},
+};
+
+void input() {
+    if (shell::buttons.leftWasDown && shell::mouseIn(kListX1, kListY1, kListMouseX2, kListY2)) {
+        clickList();
+        return;
+    }
+    shell::dispatchClick(kClicks);
+}
+
 }  // namespace
 
-const shell::ScreenEntry kRankingsScreen{careerFrameSetUp, careerFrameDraw, careerFrameInput, kHelp, kTutorial};
+const shell::ScreenEntry kRankingsScreen{setUp, draw, input, kHelp, kTutorial};
 
 }  // namespace screens

@@ -99,14 +99,27 @@ TEST_F(MessageBoxTest, LinesOfEachCodeWithTheirValues) {
     EXPECT_EQ(std::get<0>(unknown[0]), shell::text(282));
 }
 
-TEST_F(MessageBoxTest, BookedOpponentLineNamesTheStableBoxer) {
+// Message 5 names the stable boxer booked against the opponent in the month the rankings screen chose,
+// also when another of the stable's boxers meets the same opponent in another month.
+TEST_F(MessageBoxTest, BookedOpponentLineNamesTheStableBoxerOfTheChosenMonth) {
     career.challengeTarget = 50;
-    career.boxers[60].owner = world::kPlayerStable;
+    for (int b : {60, 61}) career.boxers[b].owner = world::kPlayerStable;
     career.boxers[60].rank = 9;
-    career.fights[0].boxerA = 60;
-    career.fights[0].boxerB = 50;
-    career.fights[0].winner = -1;
-    career.bookedFight = 0;
+    career.boxers[61].rank = 12;
+    career.boxers[61].nation = 1;
+    auto book = [](int fight, int boxer, int month) {
+        world::Fight& f = career.fights[fight];
+        f.boxerA = static_cast<int16_t>(boxer);
+        f.boxerB = 50;
+        f.fightMonth = static_cast<int16_t>(month);
+        f.fightYear = 2030;
+        f.winner = -1;
+    };
+    book(0, 61, 3);  // another month, and first in the table
+    book(1, 60, 5);
+    career.bookedFight = 0;  // the selected boxer's own booking does not decide
+    career::messageInputs.challengeMonth = 5;
+    career::messageInputs.challengeYear = 2030;
     career.boxers[60].nation = 9;
     EXPECT_TRUE(has(drawBox(5), platform::formatText("%s (rank %d)", {world::firstNameOf(60), 9}), 315));
     career.boxers[60].nation = 1;
@@ -114,6 +127,15 @@ TEST_F(MessageBoxTest, BookedOpponentLineNamesTheStableBoxer) {
                     platform::formatText("%s %s (rank %d)",
                                          {world::surnameOf(60), world::firstNameOf(60), 9}),
                     315));
+    career::messageInputs.challengeMonth = 3;
+    EXPECT_TRUE(has(drawBox(5),
+                    platform::formatText("%s %s (rank %d)",
+                                         {world::surnameOf(61), world::firstNameOf(61), 12}),
+                    315));
+    // Nobody booked against him then: the line stays empty; a free record with that date does not count.
+    career.fights[0].boxerA = -1;
+    for (const auto& [text, x, y] : drawBox(5)) EXPECT_FALSE(y == 315 && !text.empty()) << text;
+    career::messageInputs = {};
 }
 
 // A month advance that raises the news box and a career-ending message needs two clicks, and the

@@ -51,12 +51,15 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
+    addPanels(catalog);
+    addRanksSheet(catalog);
     addMainMenu(catalog);
     addLogo(catalog);
     addCreate(catalog);
     addLoadSave(catalog);
     addFighterSprites(catalog);
     addIcon(catalog);
+    addPortraits(catalog);
     return catalog;
 }
 

@@ -129,6 +129,7 @@ bool writePreviews(const std::string& directory, const std::map<std::string, Can
     ok = launcherPreviews(dir, pictures) && ok;
     ok = careerPreviews(directory, pictures) && ok;
     ok = sprites::spritePreviews(directory, pictures, ctx) && ok;
+    ok = portraitPreviews(directory, pictures, ctx) && ok;
     return ok;
 }
 

@@ -15,4 +15,7 @@ bool writePreviews(const std::string& directory, const std::map<std::string, Can
 // at the places the game writes them.
 bool careerPreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures);
 
+// Contact sheets of the boxers' portraits.
+bool portraitPreviews(const std::string& directory, const std::map<std::string, Canvas>& pictures, const Context& ctx);
+
 }  // namespace artgen

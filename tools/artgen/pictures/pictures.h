@@ -12,11 +12,14 @@ void addNewsBox(Catalog& catalog);        // gfx/CALENDAR.jpg
 void addTutorialPanel(Catalog& catalog);  // gfx/tutorial.jpg
 void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jpg
 void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
+void addPanels(Catalog& catalog);         // gfx/PANLEFT01.jpg, gfx/PANRIGHT02.jpg
+void addRanksSheet(Catalog& catalog);     // gfx/RANKS.jpg
 void addMainMenu(Catalog& catalog);       // gfx/mainmenu.jpg
 void addLogo(Catalog& catalog);           // gfx/PTK.tga
 void addCreate(Catalog& catalog);         // gfx/create.jpg
 void addLoadSave(Catalog& catalog);       // gfx/LOADSAVE.jpg
 void addFighterSprites(Catalog& catalog); // gfx/BOXERS.png, gfx/DOWN.png
 void addIcon(Catalog& catalog);           // gfx/icon.png
+void addPortraits(Catalog& catalog);      // gfx/boxer01.jpg .. gfx/boxer38.jpg
 
 }  // namespace artgen

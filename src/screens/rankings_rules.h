@@ -1,0 +1,75 @@
+#pragma once
+// The rules of arranging fights, apart from the rankings screen's drawing: the list of a category, its
+// pages, the date of the next fight, the checks of a challenge, the purse, booking and cancelling.
+#include <array>
+#include <cstdint>
+
+namespace screens::booking {
+
+inline constexpr int kPageRows = 20;
+inline constexpr int kLastPage = 80;  // the first position of the fifth page
+inline constexpr int kBestRankGap = 5;  // an opponent may be at most this many places better
+
+// A month of the calendar: month 0..11 and year.
+struct Date {
+    int16_t month = 0;
+    int16_t year = 0;
+    bool operator==(const Date&) const = default;
+};
+
+// The month after the current one (January of the next year in December).
+Date firstDate();
+// How many months after the current month d lies, as the date arrows count it: the month difference,
+// plus 12 when the year differs from the current one.
+int monthsAhead(Date d);
+// The date arrows: one month earlier only while d is two or more months ahead, one month later only
+// while d is less than 12 months ahead. True when d moved.
+bool stepEarlier(Date& d);
+bool stepLater(Date& d);
+
+// rankingsList[p] = the first boxer (index order) of rankingsCategory with rank p + 1; a position
+// nobody holds keeps its entry.
+void rebuildRankingsList();
+// The page that shows rank r (0, 20, 40, 60 or 80); beyond 100 the page stays as it is.
+int16_t pageForRank(int rank, int16_t page);
+// Categories wrap: after 17 comes 1, before 1 comes 17.
+int16_t nextCategory(int16_t category);
+int16_t previousCategory(int16_t category);
+// Pages: false (and the page back at its limit) when there is no page in that direction.
+bool pageBack(int16_t& page);
+bool pageOn(int16_t& page);
+
+// A stable slot with a booked fight holds this boxer.
+bool bookedThisMonth(int boxer);
+// The message that refuses a click on the list before an opponent is taken (0: none): 4 a fight is
+// booked for the selected boxer, 34 the boxer in the selected slot is not fit, 30 he has already
+// fought the fight that was due next month.
+int listClickRefusal(int selectedSlot, int selectedBoxer);
+// The message that refuses the OK button (0: none), in this order: 6 no opponent, 3 the categories
+// differ, 2 the opponent is more than 5 places better, 5 the opponent already fights on that date.
+int okRefusal(int selectedBoxer, int target, Date date);
+// The fight (index) that refuses a booking on `date` with message 5: one against `target` on that
+// date; -1 when there is none. Free records do not count.
+int fightOnDate(int target, Date date);
+
+// The purse of a fight of boxer a (the player's) against b: the ranks' and the charismas' share,
+// scaled up for the lighter categories, plus 5; then rounded down to tens plus one, at least 5.
+int16_t purseFor(int rankA, int rankB, float charismaA, float charismaB, int categoryA);
+int16_t purseFor(int boxerA, int boxerB);
+
+// Books the fight into the first free record: boxers, date, rounds (one draw: 12, 10 or 8), the
+// purse, and marks every stable slot holding the boxer as booked. Returns the record, or -1 when every
+// record is in use (nothing is drawn or changed then).
+int arrangeFight(int boxerA, int boxerB, Date date);
+// The selected boxer's booked fight: the first record of his dated after the current month; -1 none.
+int findBookedFight(int boxer);
+// Cancels the booked fight: the record becomes free, the fee is paid, the boxer's slots are no longer
+// booked. A fight index outside the table changes nothing and returns false.
+bool cancelFight(int fight, int16_t fee, int boxer);
+
+// Which of the opponent's six values the manager's insight shows: the generator is seeded with the
+// opponent's index and draws once per value (shown when rnd(insight + 1) + 3 >= 6), then it is seeded
+// again with `reseed`. The values are, in order, skills 0, 2, 1, 3, 4, 6.
+std::array<bool, 6> insightPattern(int opponent, int insight, uint32_t reseed);
+
+}  // namespace screens::booking

@@ -1,0 +1,298 @@
+// Arranging fights: the purse, every refusal of a list click and of OK with its message, the date
+// arrows, categories and pages, booking, cancelling and the insight pattern.
+#include "screens/rankings_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "world/random.h"
+#include "world/records.h"
+
+namespace {
+
+using screens::booking::Date;
+using world::career;
+namespace booking = screens::booking;
+
+class BookingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world::resetCareer();
+        career.month = 4;  // May 2030
+        career.year = 2030;
+        career.money = 500;
+        // Own boxer 10 in slot 0, ranked 50 in category 12; the opponents in the same category.
+        own(0, 10, 12, 50);
+        for (int b = 20; b < 40; ++b) boxer(b, 12, 30 + b);  // ranks 50..69
+        boxer(40, 12, 45);
+        boxer(41, 12, 44);
+        boxer(42, 11, 48);
+    }
+
+    static void boxer(int b, int category, int rank) {
+        world::Boxer& x = career.boxers[b];
+        x.category = static_cast<int16_t>(category);
+        x.rank = static_cast<int16_t>(rank);
+        x.owner = world::kFreeAgent;
+        x.fitness = 8;
+    }
+    static void own(int slot, int b, int category, int rank) {
+        boxer(b, category, rank);
+        career.boxers[b].owner = world::kPlayerStable;
+        career.manager.stable[slot] = static_cast<int16_t>(b);
+        ++career.stableCount;
+    }
+    static world::Fight& fight(int i, int a, int b, int month, int year, int winner = -1) {
+        world::Fight& f = career.fights[i];
+        f.boxerA = static_cast<int16_t>(a);
+        f.boxerB = static_cast<int16_t>(b);
+        f.fightMonth = static_cast<int16_t>(month);
+        f.fightYear = static_cast<int16_t>(year);
+        f.winner = static_cast<int16_t>(winner);
+        return f;
+    }
+};
+
+TEST(PurseTest, FormulaAndItsRounding) {
+    struct Case {
+        int rankA, rankB;
+        float charismaA, charismaB;
+        int categoryA;
+        int16_t purse;
+    };
+    const Case cases[] = {
+        {95, 91, 40, 60, 16, 31},   // 25 x 1.1333 + 5 = 33.33: 33, stored as 31
+        {95, 100, 0, 0, 17, 5},     // 2 x 1.0667 + 5 = 7.13: 7, then 1, then at least 5
+        {100, 100, 0, 0, 17, 5},    // exactly 5: 1, then 5
+        {1, 1, 99, 99, 1, 231},     // 105.6 x 2.1333 + 5 = 230.3: 230, stored as 231
+        {50, 45, 12.9f, 7.4f, 9, 61},  // (17 + 18 + 2.58 + 1.48) x 1.6 + 5 = 67.5: 67, stored as 61
+        {150, 120, 0, 0, 17, 5},    // unranked boxers: negative shares end at 5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rankA << " " << c.rankB << " " << c.categoryA);
+        EXPECT_EQ(booking::purseFor(c.rankA, c.rankB, c.charismaA, c.charismaB, c.categoryA), c.purse);
+    }
+}
+
+TEST_F(BookingTest, OkRefusalsInTheirOrder) {
+    const Date june{5, 2030};
+    EXPECT_EQ(booking::okRefusal(10, -1, june), 6);
+    EXPECT_EQ(booking::okRefusal(10, 42, june), 3);   // other category, though also within reach
+    boxer(42, 11, 1);
+    EXPECT_EQ(booking::okRefusal(10, 42, june), 3);   // category before the rank gap
+    EXPECT_EQ(booking::okRefusal(10, 41, june), 2);   // 6 places better
+    EXPECT_EQ(booking::okRefusal(10, 40, june), 0);   // 5 places better
+    EXPECT_EQ(booking::okRefusal(10, 39, june), 0);   // any worse-ranked opponent
+    // The opponent already fights in June (against another of the stable's boxers): 5; in another
+    // month he is free.
+    own(1, 11, 12, 52);
+    fight(3, 11, 40, 5, 2030);
+    EXPECT_EQ(booking::okRefusal(10, 40, june), 5);
+    EXPECT_EQ(booking::fightOnDate(40, june), 3);
+    EXPECT_EQ(booking::okRefusal(10, 40, Date{6, 2030}), 0);
+    EXPECT_EQ(booking::okRefusal(10, 40, Date{5, 2031}), 0);
+    // A free record left with that date from an earlier career does not count.
+    career.fights[3].boxerA = -1;
+    EXPECT_EQ(booking::okRefusal(10, 40, june), 0);
+}
+
+TEST_F(BookingTest, ListClickRefusalsInTheirOrder) {
+    EXPECT_EQ(booking::listClickRefusal(0, 10), 0);
+    career.boxers[10].fitness = 2;
+    EXPECT_EQ(booking::listClickRefusal(0, 10), 34);
+    career.fightBooked[0] = 1;
+    EXPECT_EQ(booking::listClickRefusal(0, 10), 4);  // the booking comes first
+    career.fightBooked[0] = 0;
+    career.boxers[10].fitness = 3;
+    // The fight due next month, already fought: 30; unfought, or another month: no refusal.
+    fight(7, 10, 30, 5, 2030, -1);
+    EXPECT_EQ(booking::listClickRefusal(0, 10), 0);
+    career.fights[7].winner = 30;
+    EXPECT_EQ(booking::listClickRefusal(0, 10), 30);
+    career.fights[7].fightMonth = 6;
+    EXPECT_EQ(booking::listClickRefusal(0, 10), 0);
+    // In December the fight due next month is in January of a later year.
+    career.month = 11;
+    fight(7, 10, 30, 0, 2031, world::kDrawWinner);
+    EXPECT_EQ(booking::listClickRefusal(0, 10), 30);
+    career.fights[7].fightYear = 2030;
+    EXPECT_EQ(booking::listClickRefusal(0, 10), 0);
+}
+
+TEST_F(BookingTest, DatesRunFromOneToTwelveMonthsAhead) {
+    for (int month : {4, 11}) {
+        SCOPED_TRACE(month);
+        career.month = month;
+        Date d = booking::firstDate();
+        EXPECT_EQ(d, (month == 11 ? Date{0, 2031} : Date{5, 2030}));
+        EXPECT_EQ(booking::monthsAhead(d), 1);
+        EXPECT_FALSE(booking::stepEarlier(d));
+        EXPECT_EQ(d, booking::firstDate());
+        for (int k = 2; k <= 12; ++k) {
+            ASSERT_TRUE(booking::stepLater(d));
+            EXPECT_EQ(booking::monthsAhead(d), k);
+        }
+        EXPECT_EQ(d, (month == 11 ? Date{11, 2031} : Date{4, 2031}));
+        EXPECT_FALSE(booking::stepLater(d));
+        for (int k = 11; k >= 1; --k) ASSERT_TRUE(booking::stepEarlier(d));
+        EXPECT_EQ(d, booking::firstDate());
+        EXPECT_FALSE(booking::stepEarlier(d));
+    }
+}
+
+TEST(RankingsPagesTest, CategoriesWrapAndPagesStop) {
+    EXPECT_EQ(booking::nextCategory(17), 1);
+    EXPECT_EQ(booking::nextCategory(1), 2);
+    EXPECT_EQ(booking::previousCategory(1), 17);
+    EXPECT_EQ(booking::previousCategory(17), 16);
+
+    int16_t page = 0;
+    EXPECT_FALSE(booking::pageBack(page));
+    EXPECT_EQ(page, 0);
+    for (int16_t expected : {20, 40, 60, 80}) {
+        ASSERT_TRUE(booking::pageOn(page));
+        EXPECT_EQ(page, expected);
+    }
+    EXPECT_FALSE(booking::pageOn(page));
+    EXPECT_EQ(page, 80);
+    ASSERT_TRUE(booking::pageBack(page));
+    EXPECT_EQ(page, 60);
+
+    const std::pair<int, int16_t> ranks[] = {{1, 0}, {20, 0}, {21, 20}, {40, 20}, {41, 40},
+                                             {60, 40}, {61, 60}, {80, 60}, {81, 80}, {100, 80}};
+    for (auto [rank, expected] : ranks) EXPECT_EQ(booking::pageForRank(rank, 40), expected) << rank;
+    EXPECT_EQ(booking::pageForRank(101, 40), 40);  // unranked: the page stays
+}
+
+TEST_F(BookingTest, RankingsListTakesTheFirstBoxerAtEachRank) {
+    career.rankingsCategory = 12;
+    career.rankingsList.fill(2499);
+    boxer(5, 12, 60);  // shares rank 60 with boxer 30, and comes first
+    boxer(30, 12, 60);
+    booking::rebuildRankingsList();
+    EXPECT_EQ(career.rankingsList[59], 5);
+    EXPECT_EQ(career.rankingsList[49], 10);
+    EXPECT_EQ(career.rankingsList[44], 40);
+    EXPECT_EQ(career.rankingsList[99], 2499);  // nobody ranked 100 in the category: kept
+}
+
+TEST_F(BookingTest, ArrangingFillsTheFirstFreeRecord) {
+    own(3, 10, 12, 50);  // the same boxer in two slots: both are marked
+    fight(0, 11, 20, 1, 2029, 20);
+    career.boxers[10].skill[5] = 40;
+    career.boxers[40].skill[5] = 60;
+    world::seedRandom(99);
+    const uint32_t before = world::randomState();
+    const int index = booking::arrangeFight(10, 40, Date{7, 2030});
+    ASSERT_EQ(index, 1);
+    const world::Fight& f = career.fights[1];
+    EXPECT_EQ(f.boxerA, 10);
+    EXPECT_EQ(f.boxerB, 40);
+    EXPECT_EQ(f.fightMonth, 7);
+    EXPECT_EQ(f.fightYear, 2030);
+    EXPECT_EQ(f.winner, -1);
+    EXPECT_EQ(f.purse, booking::purseFor(50, 45, 40, 60, 12));
+    EXPECT_EQ(career.fightBooked[0], 1);
+    EXPECT_EQ(career.fightBooked[3], 1);
+    EXPECT_EQ(career.fightBooked[1], 0);
+    // One draw decides the rounds: 12 for 0..2, 10 for 3..6, 8 for 7..9.
+    world::seedRandom(before);
+    const int r = world::rnd(10);
+    EXPECT_EQ(f.rounds, r < 3 ? 12 : (r < 7 ? 10 : 8));
+
+    // With every record in use nothing is drawn or booked.
+    for (world::Fight& g : career.fights)
+        if (g.boxerA == -1) g.boxerA = 20;
+    const uint32_t state = world::randomState();
+    EXPECT_EQ(booking::arrangeFight(10, 41, Date{8, 2030}), -1);
+    EXPECT_EQ(world::randomState(), state);
+}
+
+TEST_F(BookingTest, RoundsFollowTheDraw) {
+    int seen[13] = {};
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        world::resetCareer();
+        world::seedRandom(seed);
+        const int r = world::rnd(10);
+        world::seedRandom(seed);
+        const int index = booking::arrangeFight(0, 1, Date{5, 2030});
+        const int rounds = career.fights[index].rounds;
+        EXPECT_EQ(rounds, r < 3 ? 12 : (r < 7 ? 10 : 8)) << seed;
+        ++seen[rounds];
+    }
+    EXPECT_GT(seen[8], 0);
+    EXPECT_GT(seen[10], 0);
+    EXPECT_GT(seen[12], 0);
+}
+
+TEST_F(BookingTest, TheBookedFightAndItsCancellation) {
+    own(2, 10, 12, 50);
+    fight(0, 10, 21, 4, 2030, -1);       // this month: not ahead
+    fight(1, 10, 22, 2, 2031, -1);       // next year
+    fight(2, 10, 23, 6, 2030, -1).purse = 31;
+    EXPECT_EQ(booking::findBookedFight(10), 1);
+    career.fights[1].boxerA = -1;
+    EXPECT_EQ(booking::findBookedFight(10), 2);
+    EXPECT_EQ(booking::findBookedFight(11), -1);
+
+    career.fightBooked[0] = career.fightBooked[2] = 1;
+    ASSERT_TRUE(booking::cancelFight(2, 31 / 2, 10));
+    EXPECT_EQ(career.money, 500 - 15);
+    const world::Fight& f = career.fights[2];
+    EXPECT_EQ(f.boxerA, -1);
+    EXPECT_EQ(f.boxerB, -1);
+    EXPECT_EQ(f.fightMonth, 0);
+    EXPECT_EQ(f.fightYear, 0);
+    EXPECT_EQ(f.winner, -1);
+    EXPECT_EQ(career.fightBooked[0], 0);
+    EXPECT_EQ(career.fightBooked[2], 0);
+    EXPECT_FALSE(booking::bookedThisMonth(10));
+
+    // No booked record found: nothing is written and nothing is paid.
+    career.fightBooked[0] = 1;
+    EXPECT_FALSE(booking::cancelFight(-1, 15, 10));
+    EXPECT_EQ(career.money, 485);
+    EXPECT_EQ(career.fightBooked[0], 1);
+}
+
+// The pattern of hidden values: the generator seeded with the opponent's index, one draw per value.
+std::array<bool, 6> expectedPattern(uint32_t opponent, int insight) {
+    uint32_t state = opponent;
+    std::array<bool, 6> shown{};
+    for (bool& s : shown) {
+        state = state * 214013u + 2531011u;
+        const int draw = static_cast<int>((state >> 16) & 32767u);
+        s = draw % (insight + 1) + 3 >= 6;
+    }
+    return shown;
+}
+
+TEST(InsightTest, PatternFollowsTheOpponentNotTheFrame) {
+    for (int insight : {0, 2, 3, 7, 20}) {
+        for (int opponent : {0, 17, 1234, 2499}) {
+            SCOPED_TRACE(testing::Message() << insight << " " << opponent);
+            world::seedRandom(555);
+            const auto first = booking::insightPattern(opponent, insight, 1000);
+            EXPECT_EQ(world::randomState(), 1000u);  // seeded again for the rest of the frame
+            world::rnd(100);  // whatever the frame drew meanwhile
+            const auto second = booking::insightPattern(opponent, insight, 1014);
+            EXPECT_EQ(first, second);
+            EXPECT_EQ(first, expectedPattern(static_cast<uint32_t>(opponent), insight));
+            if (insight < 3) {
+                EXPECT_EQ(first, (std::array<bool, 6>{}));
+            }
+        }
+    }
+    // With a good eye, most values show, and different opponents hide different ones.
+    int shown = 0;
+    bool differ = false;
+    const auto base = booking::insightPattern(1, 20, 0);
+    for (int opponent = 1; opponent <= 50; ++opponent) {
+        const auto p = booking::insightPattern(opponent, 20, 0);
+        for (bool s : p) shown += s;
+        differ = differ || p != base;
+    }
+    EXPECT_GT(shown, 200);
+    EXPECT_TRUE(differ);
+}
+
+}  // namespace
