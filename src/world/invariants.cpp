@@ -223,6 +223,15 @@ void checkFights(Rules& r, const CareerState& c) {
         // A fought fight is one of the calendar's: dated no later than next month.
         r.expect(monthNumber(f.fightMonth, f.fightYear) <= monthNumber(c.month, c.year) + 1, f.fightMonth,
                  [&] { return std::string("dates a fought fight after next month"); });
+        // A fight that went the distance was decided on points: the winner has more, a draw the same.
+        if (known && f.koRound <= 0 && f.tkoRound <= 0) {
+            const bool agrees = f.winner == kDrawWinner ? f.pointsA == f.pointsB
+                                : f.winner == f.boxerA  ? f.pointsA > f.pointsB
+                                                        : f.pointsB > f.pointsA;
+            r.expect(agrees, f.winner, [&] {
+                return "is " + num(f.winner) + " on points of " + num(f.pointsA) + " to " + num(f.pointsB);
+            });
+        }
         wins += f.winner == f.boxerA;
         losses += f.winner == f.boxerB;
         draws += f.winner == kDrawWinner;
