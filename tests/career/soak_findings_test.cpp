@@ -8,6 +8,7 @@
 #include "world/invariants.h"
 #include "world/random.h"
 #include "world/records.h"
+#include "world/save_slot.h"
 #include "world/world_gen.h"
 
 namespace {
@@ -41,6 +42,26 @@ TEST(SoakFindings, TheBoxerWhoMovesUpStartsTheMonthWithHisTalkUnused) {
     EXPECT_EQ(career.motivateUsed[0], 0);
     const world::InvariantReport r = world::checkInvariants(career, world::CareerPhase::AfterAdvance);
     EXPECT_TRUE(r.ok()) << (r.faults.empty() ? "" : r.faults[0]);
+}
+
+// A veteran who retires at the turn of the year has aged first: his ceilings can fall below 0, and as
+// he has left the stable, the month's tidy-up does not raise them again. The career must still save
+// and load: the slot check allows what the game itself writes.
+TEST(SoakFindings, ACareerWithAVeteranRetiredBelowHisCeilingsLoadsBack) {
+    quickCareer(17);
+    const int16_t veteran = career.manager.stable[0];
+    world::Boxer& b = career.boxers[veteran];
+    career.month = 11;
+    b.age = 38;
+    b.retiring = 1;
+    b.potential[1] = 2;
+    b.skill[1] = 1.0f;
+    career::advanceMonth();
+    ASSERT_EQ(b.owner, world::kRetired);
+    ASSERT_LT(b.potential[1], 0) << "the seed's ageing draws leave the ceiling at 0 or above";
+    const std::vector<uint8_t> image = world::encodeSlot(career);
+    EXPECT_EQ(world::checkSlotImage(image), "");
+    EXPECT_TRUE(world::loadSlotImage(image));
 }
 
 }  // namespace
