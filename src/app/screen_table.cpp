@@ -9,6 +9,7 @@
 #include "screens/career_frame.h"
 #include "screens/create_manager.h"
 #include "screens/fight.h"
+#include "screens/fight_result.h"
 #include "screens/finances.h"
 #include "screens/game_menu.h"
 #include "screens/launcher.h"
@@ -55,7 +56,7 @@ void registerGame() {
         screens::kMarketScreen,          // 7 boxer market
         screens::kPreFightScreen,        // 8 pre-fight
         screens::kFightScreen,           // 9 fight
-        kEmpty,                          // 10 fight result
+        screens::kFightResultScreen,     // 10 fight result
         screens::kCalendarScreen,        // 11 calendar
         screens::kGameMenuScreen,        // 12 game menu
     };

@@ -6,6 +6,10 @@
 #include "art/loadsave_sheet.h"
 #include "art/mainmenu_sheet.h"
 #include "art/menu_sheet.h"
+#include "art/fight_room_sheet.h"
+#include "art/result_sheet.h"
+#include "art/starlet_sheet.h"
+#include "art/text_only_sheet.h"
 #include "art/panels_sheet.h"
 #include "art/ranks_sheet.h"
 
@@ -15,6 +19,12 @@ namespace {
 constexpr Sheet kSheets[] = {
     launcher::kSheet,
     menu::kSheet,
+    starlet::kSheet,
+    fight_room::kSheet,
+    text_only::kSheet,
+    result::kVictory,
+    result::kDraw,
+    result::kLost,
     panels::kLeftSheet,
     panels::kRightSheet,
     ranks::kSheet,

@@ -1,13 +1,277 @@
-// Until its contents are built, the calendar shows the career frame with its help lines and tutorial
-// step.
+// The calendar (state 11): the stable's fights due next month, each played in the ring or resolved at
+// once, and the button that turns the month once none is left. The left half sums up the manager's
+// career: the manager card, the recent form, the record and the titles.
 #include "screens/calendar.h"
 
+#include <string>
+
+#include "art/menu_sheet.h"
+#include "career/month_advance.h"
+#include "fight/bout_state.h"
+#include "fight/instant_result.h"
+#include "platform/format.h"
+#include "platform/graphic.h"
 #include "screens/career_frame.h"
+#include "shell/resources.h"
+#include "shell/screen_kit.h"
+#include "shell/slots.h"
+#include "shell/state.h"
+#include "shell/texts.h"
+#include "world/calendar.h"
+#include "world/random.h"
+#include "world/records.h"
 
 namespace screens {
 namespace {
 
+using platform::formatText;
 using shell::Help;
+using world::career;
+
+enum Id : int16_t {
+    kPlayFirst = 7,      // 7..12: play row k in the ring
+    kInstantFirst = 13,  // 13..18: the instant result of row k
+    kAdvance = 19,
+    kButtonCount,
+};
+
+constexpr int kRows = world::kStableSize;
+constexpr int16_t kMsgFightsLeft = 29;
+constexpr int16_t kMsgContractEnds = 14;
+constexpr int16_t kMsgLastContractEnds = 31;
+
+// Text numbers.
+constexpr int kTextNoFight = 134;
+constexpr int kTextManager = 135;
+constexpr int kTextSkillNames = 35;  // 35..39
+constexpr int kTextAllDone = 136;    // and 137
+constexpr int kTextForm = 138;       // and 139
+constexpr int kTextRecord = 140;
+constexpr int kTextWon = 141;
+constexpr int kTextLost = 142;
+constexpr int kTextTitles = 143;     // 144 won, 145 lost
+constexpr int kTextEarnings = 146;
+constexpr int kTextSixty = 147;      // 148 the year
+
+int rowY(int k) { return 64 * k; }
+
+bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
+
+const shell::ButtonDef kAdvanceButton{kAdvance, art::menu::kAdvance, 339, 462, shell::slot::kMenu};
+
+void defineRowButtons(int k) {
+    const int16_t y = static_cast<int16_t>(124 + rowY(k));
+    shell::defineButton({static_cast<int16_t>(kPlayFirst + k), art::menu::kPlay, 434, y, shell::slot::kMenu});
+    shell::defineButton({static_cast<int16_t>(kInstantFirst + k), art::menu::kInstant, 724, y, shell::slot::kMenu});
+}
+
+void setUp() {
+    careerFrameSetUp();
+    shell::loadPicture(shell::slot::kSkillPoint, "gfx\\SKILLPOINT.tga");
+    career.calendarFights.fill(-1);
+    shell::defineButton(kAdvanceButton);
+    // Up to six due fights in index order; any further ones show once some have been played.
+    int rows = 0;
+    for (int f = 0; f < world::kFightCount && rows < kRows; ++f)
+        if (world::isDue(career.fights[static_cast<size_t>(f)])) career.calendarFights[static_cast<size_t>(rows++)] = static_cast<int16_t>(f);
+    for (int k = 0; k < rows; ++k) defineRowButtons(k);
+    shell::buttons.buttonCount = kButtonCount;
+}
+
+// ---- input ----
+
+void advance() {
+    for (int16_t f : career.calendarFights) {
+        if (f != -1) {
+            world::process.pendingMessage = kMsgFightsLeft;
+            return;
+        }
+    }
+    // A contract that ends with this advance is pointed out once a month; the next click advances.
+    for (int16_t b : career.manager.stable) {
+        if (!validBoxer(b) || career.boxers[static_cast<size_t>(b)].contractMonths >= 2) continue;
+        if (career.contractWarned) break;
+        career.contractWarned = 1;
+        world::process.pendingMessage = career.stableCount > 1 ? kMsgContractEnds : kMsgLastContractEnds;
+        return;
+    }
+    shell::loadPicture(shell::slot::kCalendar, "gfx\\CALENDAR.jpg");
+    world::process.pendingEvent = static_cast<int16_t>(world::rnd(9) + 1);
+    career::advanceMonth();
+    // The new month's due fights are listed at once: a stale list would let the next click turn the
+    // month past them.
+    shell::setUpScreen();
+}
+
+int rowFight(int k) { return k >= 0 && k < kRows ? career.calendarFights[static_cast<size_t>(k)] : -1; }
+
+void releaseBooking(int boxer) {
+    for (int i = 0; i < world::kStableSize; ++i)
+        if (career.manager.stable[static_cast<size_t>(i)] == boxer) career.fightBooked[static_cast<size_t>(i)] = 0;
+}
+
+void play(int k) {
+    const int f = rowFight(k);
+    if (f < 0) return;
+    releaseBooking(career.fights[static_cast<size_t>(f)].boxerA);
+    fight::beginFight(f);
+    shell::goToScreen(shell::kPreFight);
+}
+
+void instant(int k) {
+    const int f = rowFight(k);
+    if (f < 0) return;
+    fight::instantResult(f);
+    career.currentFight = static_cast<int16_t>(f);
+    fight::bout.bookedFight = -1;
+    shell::goToScreen(shell::kFightResult);
+}
+
+template <int K>
+void playRow() {
+    play(K);
+}
+template <int K>
+void instantRow() {
+    instant(K);
+}
+
+constexpr shell::Click kClicks[] = {
+    {kAdvance, advance},
+    {kPlayFirst + 0, playRow<0>},       {kPlayFirst + 1, playRow<1>},       {kPlayFirst + 2, playRow<2>},
+    {kPlayFirst + 3, playRow<3>},       {kPlayFirst + 4, playRow<4>},       {kPlayFirst + 5, playRow<5>},
+    {kInstantFirst + 0, instantRow<0>}, {kInstantFirst + 1, instantRow<1>}, {kInstantFirst + 2, instantRow<2>},
+    {kInstantFirst + 3, instantRow<3>}, {kInstantFirst + 4, instantRow<4>}, {kInstantFirst + 5, instantRow<5>},
+};
+
+void input() { shell::dispatchClick(kClicks); }
+
+// ---- drawing ----
+
+const platform::BitmapFont& font() { return shell::font(); }
+
+const char* categoryName(int boxer) {
+    if (!validBoxer(boxer)) return "";
+    const int c = career.boxers[static_cast<size_t>(boxer)].category;
+    return c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[static_cast<size_t>(c)].name : "";
+}
+
+// "F. Surname - F. Surname"; a boxer known by his first name alone shows it whole.
+std::string pairing(const world::Fight& f) {
+    const bool aAlone = validBoxer(f.boxerA) && career.boxers[static_cast<size_t>(f.boxerA)].nation == 9;
+    const bool bAlone = validBoxer(f.boxerB) && career.boxers[static_cast<size_t>(f.boxerB)].nation == 9;
+    const char *firstA = world::firstNameOf(f.boxerA), *surA = world::surnameOf(f.boxerA);
+    const char *firstB = world::firstNameOf(f.boxerB), *surB = world::surnameOf(f.boxerB);
+    if (aAlone) return formatText(" %s - %.1s. %s", {firstA, firstB, surB});
+    if (bAlone) return formatText("%.1s. %s - %s", {firstA, surA, firstB});
+    return formatText("%.1s. %s - %.1s. %s", {firstA, surA, firstB, surB});
+}
+
+void drawRows() {
+    for (int k = 0; k < kRows; ++k) {
+        const int y = rowY(k);
+        platform::fillRect(433, static_cast<float>(107 + y), 757, static_cast<float>(171 + y), 1, 1, 1, 0.2f);
+        const int f = rowFight(k);
+        if (f < 0 || f >= world::kFightCount) {
+            font().textCentered(shell::text(kTextNoFight), 433, 757, 133 + y);
+            continue;
+        }
+        const world::Fight& fight = career.fights[static_cast<size_t>(f)];
+        shell::drawSlot(shell::slot::kMenu, art::menu::kPlay, 434, static_cast<float>(124 + y));
+        shell::drawSlot(shell::slot::kMenu, art::menu::kInstant, 724, static_cast<float>(124 + y));
+        font().textCentered(pairing(fight), 433, 757, 133 + y);
+        font().textCentered(categoryName(fight.boxerA), 433, 757, 114 + y);
+        font().textCentered(formatText("Rounds: %d", {fight.rounds}), 433, 757, 150 + y);
+    }
+}
+
+void drawManagerCard() {
+    const int16_t nation = career.manager.nation;
+    const char* shortName = nation >= 1 && nation <= world::kNationCount ? world::refs.nations[nation].shortName : "";
+    font().textCentered(formatText(shell::text(kTextManager), {world::fieldText(career.managerName), shortName}), 47,
+                        425, 109);
+    const world::Manager& m = career.manager;
+    const int16_t skills[5] = {m.skillTraining, m.skillInsight, m.skillPersuasion, m.skillDealing, m.skillE};
+    const int rows[5] = {129, 147, 166, 184, 202};
+    for (int i = 0; i < 5; ++i) {
+        font().textLeft(shell::text(kTextSkillNames + i), 55, rows[i] + 2);
+        for (int s = 0; s < skills[i] && s < 20; ++s) shell::drawSlotFrame(shell::slot::kSkillPoint, static_cast<float>(160 + 12 * s), static_cast<float>(rows[i]), 2);
+    }
+    font().textCentered(shell::text(kTextAllDone), 40, 330, 465);
+    font().textCentered(shell::text(kTextAllDone + 1), 40, 330, 480);
+}
+
+// The last ten results, oldest first, as boxes: W green, L red, D blue.
+void drawForm() {
+    font().textCentered(shell::text(kTextForm), 36, 430, 234);
+    font().textCentered(shell::text(kTextForm + 1), 36, 430, 255);
+    int k = 0;
+    for (int16_t r : career.recentResults) {
+        if (r < 1 || r > 3) continue;
+        ++k;
+        const float x1 = static_cast<float>(30 + 35 * k), x2 = static_cast<float>(60 + 35 * k);
+        const char* letter = r == 1 ? "W" : r == 2 ? "L" : "D";
+        if (r == 1) {
+            platform::fillRect(x1, 273, x2, 295, 0.0f, 0.45f, 0.1f, 1);
+            platform::fillRect(x1 + 2, 275, x2 - 2, 283, 0.35f, 0.85f, 0.35f, 1);
+        } else if (r == 2) {
+            platform::fillRect(x1, 273, x2, 295, 0.8f, 0.1f, 0.1f, 1);
+        } else {
+            platform::fillRect(x1, 273, x2, 295, 0.15f, 0.3f, 0.9f, 1);
+        }
+        font().textCentered(letter, static_cast<int>(x1), static_cast<int>(x2), 279);
+    }
+}
+
+// Wins and losses by how they ended: knock-out, stoppage, unanimous and split decision.
+struct Endings {
+    int won[4] = {};
+    int lost[4] = {};
+};
+
+Endings countEndings() {
+    Endings e;
+    for (const world::Fight& f : career.fights) {
+        if (!validBoxer(f.boxerA) || f.winner < 0 || f.winner == world::kDrawWinner) continue;
+        const int how = f.koRound > 0 ? 0 : f.tkoRound > 0 ? 1 : f.unanimous ? 2 : 3;
+        if (f.winner == f.boxerA) ++e.won[how];
+        else if (f.winner == f.boxerB) ++e.lost[how];
+    }
+    return e;
+}
+
+void drawRecord() {
+    font().textCentered(shell::text(kTextRecord), 36, 430, 303);
+    const char* heads[4] = {"KO", "TKO", "Unanim.", "Split"};
+    const int columns[5] = {170, 230, 290, 360, 425};
+    for (int i = 0; i < 4; ++i) font().textCentered(heads[i], columns[i], columns[i + 1], 327);
+    const Endings e = countEndings();
+    font().textLeft(formatText(shell::text(kTextWon), {static_cast<int>(career.manager.careerWins)}), 55, 350);
+    font().textLeft(formatText(shell::text(kTextLost), {static_cast<int>(career.manager.careerLosses)}), 55, 370);
+    for (int i = 0; i < 4; ++i) {
+        font().numberCentered(e.won[i], columns[i], columns[i + 1], 350);
+        font().numberCentered(e.lost[i], columns[i], columns[i + 1], 370);
+    }
+    font().textLeft(shell::text(kTextTitles), 55, 400);
+    font().textLeft(shell::text(kTextTitles + 1), 200, 400);
+    font().numberCentered(career.manager.titlesWon, 260, 290, 400);
+    font().textLeft(shell::text(kTextTitles + 2), 300, 400);
+    font().numberCentered(career.manager.titlesLost, 360, 390, 400);
+    font().textLeft(shell::text(kTextEarnings), 55, 420);
+    font().textRight(formatText("%d $", {static_cast<int>(career.careerEarnings)}), 400, 420);
+    font().textLeft(shell::text(kTextSixty), 55, 440);
+    font().textRight(formatText(shell::text(kTextSixty + 1), {career.year - career.manager.age + 60}), 400, 440);
+}
+
+void draw() {
+    drawCareerBackground();
+    shell::drawSlot(shell::slot::kMenu, art::menu::kAdvance, kAdvanceButton.x, kAdvanceButton.y);
+    drawRows();
+    drawManagerCard();
+    drawForm();
+    drawRecord();
+    finishCareerDraw();
+}
 
 constexpr Help kHelp[] = {
     Help::over({45, 245, 416, 385}, {{276, 540}, {277, 560}}),
@@ -27,6 +291,6 @@ constexpr shell::TutorialStep kTutorial[] = {
 
 }  // namespace
 
-const shell::ScreenEntry kCalendarScreen{careerFrameSetUp, careerFrameDraw, careerFrameInput, kHelp, kTutorial};
+const shell::ScreenEntry kCalendarScreen{setUp, draw, input, kHelp, kTutorial};
 
 }  // namespace screens

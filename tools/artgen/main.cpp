@@ -51,6 +51,10 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
+    addTextOnlySheet(catalog);
+    addFightRoom(catalog);
+    addStarletSheet(catalog);
+    addResultPictures(catalog);
     addPanels(catalog);
     addRanksSheet(catalog);
     addMainMenu(catalog);

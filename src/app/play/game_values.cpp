@@ -30,6 +30,16 @@ void putInStable(int slot, int boxer) {
     career.stableCount = static_cast<int16_t>(count);
 }
 
+// The fight record the fight-* values fill (`set fight N` chooses it).
+int fightRecord = 0;
+world::Fight& filledFight() { return career.fights[static_cast<size_t>(fightRecord)]; }
+
+// The contract months of the boxer in a stable slot.
+void setContract(int slot, int months) {
+    const int16_t b = career.manager.stable[static_cast<size_t>(slot)];
+    if (b >= 0 && b < world::kBoxerCount) career.boxers[b].contractMonths = to16(months);
+}
+
 struct Value {
     const char* name;
     void (*set)(int);
@@ -56,6 +66,17 @@ const Value kValues[] = {
     {"stable3", [](int v) { putInStable(3, v); }},
     {"stable4", [](int v) { putInStable(4, v); }},
     {"stable5", [](int v) { putInStable(5, v); }},
+    {"fight", [](int v) { fightRecord = v < 0 || v >= world::kFightCount ? 0 : v; }},
+    {"fight-a", [](int v) { filledFight().boxerA = to16(v); }},
+    {"fight-b", [](int v) { filledFight().boxerB = to16(v); }},
+    {"fight-month", [](int v) { filledFight().fightMonth = to16(v); }},
+    {"fight-year", [](int v) { filledFight().fightYear = to16(v); }},
+    {"fight-rounds", [](int v) { filledFight().rounds = to16(v); }},
+    {"fight-purse", [](int v) { filledFight().purse = to16(v); }},
+    {"fight-winner", [](int v) { filledFight().winner = to16(v); }},
+    {"current-fight", [](int v) { career.currentFight = to16(v); }},
+    {"contract0", [](int v) { setContract(0, v); }},
+    {"contract1", [](int v) { setContract(1, v); }},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // varnel-tool bout / bouts: plays bouts headless in the world generated from a seed, through the same
 // frame function the fight screen runs, on the headless backend's fake clock.
-//   bout  --seed N --a BOXER --b BOXER [--rounds R] [--pace P] [--orders S,G,C]
+//   bout  --seed N --a BOXER --b BOXER [--rounds R] [--pace P] [--orders S,G,C] [--instant]
+//         (--instant: the calendar's instant result instead of a played bout)
 //   bouts --count K (the same options): K bouts in that world, and their outcome statistics.
 #include <charconv>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "app/tool/commands.h"
 #include "fight/bout_runner.h"
 #include "fight/bout_state.h"
+#include "fight/instant_result.h"
 #include "platform/format.h"
 #include "platform/headless/headless.h"
 #include "platform/paths.h"
@@ -32,6 +34,7 @@ struct Options {
     long long pace = 1;
     long long orders[3] = {0, 0, 0};  // style, guard, corner
     long long count = 1;
+    bool instant = false;
 };
 
 
@@ -64,14 +67,20 @@ int usage(const char* command) {
                  "boxer);\n"
                  "  R: scheduled rounds 1..12 (default 12); P: pace 1 fast .. 3 slow (default 1);\n"
                  "  S,G,C: style, guard and corner orders, each 0..2 (default 0,0,0)%s\n",
-                 command, std::strcmp(command, "bouts") == 0 ? " --count K" : "",
-                 std::strcmp(command, "bouts") == 0 ? "; K: number of bouts" : "");
+                 command, std::strcmp(command, "bouts") == 0 ? " --count K" : " [--instant]",
+                 std::strcmp(command, "bouts") == 0
+                     ? "; K: number of bouts"
+                     : ";\n  --instant: resolve the fight as the calendar's instant result");
     return 2;
 }
 
 bool parse(int argc, char** argv, bool many, Options& o) {
     for (int i = 0; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (!many && option == "--instant") {
+            o.instant = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string_view value = argv[++i];
         bool ok = false;
@@ -181,10 +190,31 @@ void printBout(const Options& o, const fight::BoutOutcome& out, int16_t rankA, i
                                             static_cast<unsigned>(fight::boutDigest())})}));
 }
 
+// The instant result of fight 0: winner, method, round and the stored points.
+int printInstant() {
+    fight::instantResult(0);
+    const world::Fight& f = world::career.fights[0];
+    const char* side = f.winner == world::kDrawWinner ? "draw" : f.winner == f.boxerA ? "A" : "B";
+    const char* method = f.koRound > 0    ? "knock-out"
+                         : f.tkoRound > 0 ? "technical knock-out"
+                         : f.winner == world::kDrawWinner ? "draw"
+                         : f.unanimous                    ? "unanimous decision"
+                                                          : "split decision";
+    const int round = f.koRound > 0 ? f.koRound : f.tkoRound > 0 ? f.tkoRound : f.rounds;
+    say(formatText("instant result: winner %s, %s, round %d, points %d-%d",
+                   {side, method, round, f.pointsA, f.pointsB}));
+    return 0;
+}
+
 int runBout(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, false, o)) return usage("bout");
     if (!makeWorld(o, "bout")) return 1;
+    if (o.instant) {
+        say(formatText("A: %s", {describeBoxer(static_cast<int>(o.a))}));
+        say(formatText("B: %s", {describeBoxer(static_cast<int>(o.b))}));
+        return printInstant();
+    }
     const int16_t rankA = world::boxer(static_cast<int>(o.a)).rank;
     const int16_t rankB = world::boxer(static_cast<int>(o.b)).rank;
     say(formatText("A: %s", {describeBoxer(static_cast<int>(o.a))}));

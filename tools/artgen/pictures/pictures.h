@@ -12,6 +12,10 @@ void addNewsBox(Catalog& catalog);        // gfx/CALENDAR.jpg
 void addTutorialPanel(Catalog& catalog);  // gfx/tutorial.jpg
 void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jpg
 void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
+void addTextOnlySheet(Catalog& catalog);  // gfx/text-only.png
+void addFightRoom(Catalog& catalog);      // gfx/FIGHT.jpg
+void addStarletSheet(Catalog& catalog);   // gfx/STARLET.jpg
+void addResultPictures(Catalog& catalog); // gfx/VICTORY.jpg, gfx/DRAW.jpg, gfx/LOST.jpg
 void addPanels(Catalog& catalog);         // gfx/PANLEFT01.jpg, gfx/PANRIGHT02.jpg
 void addRanksSheet(Catalog& catalog);     // gfx/RANKS.jpg
 void addMainMenu(Catalog& catalog);       // gfx/mainmenu.jpg
