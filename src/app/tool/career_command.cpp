@@ -22,11 +22,8 @@
 #include <vector>
 
 #include "app/tool/commands.h"
-#if __has_include("career/hiring.h")
 #include "career/accounts.h"
 #include "career/hiring.h"
-#define VARNEL_SOAK_MONEY 1
-#endif
 #include "career/career_start.h"
 #include "fight/booking.h"
 #include "fight/bout_runner.h"
@@ -202,9 +199,7 @@ void Soak::startCareer() {
         }
         check("the new career's first month", world::CareerPhase::AfterAdvance);
         if (careful_) {
-#ifdef VARNEL_SOAK_MONEY
             career::buyService(1);
-#endif
             count("buy service");
             check("a purchase");
         }
@@ -213,9 +208,7 @@ void Soak::startCareer() {
     check("the quick start");
     if (careful_) {
         // The finances screen first: the medical team that keeps a full load fit.
-#ifdef VARNEL_SOAK_MONEY
         career::buyService(1);
-#endif
         count("buy service");
         check("a purchase");
     }
@@ -346,7 +339,7 @@ void Soak::calendar() {
             for (int i = 0; i < world::kStableSize; ++i)
                 if (career.manager.stable[i] == a) career.fightBooked[i] = 0;
             fight::BoutOptions o;
-            o.pace = 1;
+            o.pace = chance(80) ? 1 : between(2, 3);  // mostly the fastest pace
             o.styleOrder = pick(3);
             o.guardOrder = pick(3);
             o.cornerOrder = pick(3);
@@ -580,7 +573,6 @@ void Soak::cancel() {
 
 // The finances screen: a level bought on the equipment or the medical page.
 void Soak::buy() {
-#ifdef VARNEL_SOAK_MONEY
     const int16_t before = career.money;
     if (chance(50)) {
         const int level = careful_ ? pick(2) : pick(career::kEquipmentLevels);
@@ -603,11 +595,9 @@ void Soak::buy() {
     }
     expectMoney("a purchase", before, 0);
     check("a purchase");
-#endif
 }
 
 void Soak::sponsor() {
-#ifdef VARNEL_SOAK_MONEY
     const int slot = occupiedSlot();
     if (slot < 0 || career::choiceInForce(career::kSponsorPage, slot)) return;
     const int16_t before = career.money;
@@ -620,12 +610,10 @@ void Soak::sponsor() {
     if (accepted && career.monthIncome[career.month][1] != world::saturatingAdd(income, amount))
         fault("an accepted sponsor's money is not this month's income");
     check("accepting a sponsor");
-#endif
 }
 
 // The market screen: filters, a search, a sort, a candidate from the list, an offer.
 void Soak::hire() {
-#ifdef VARNEL_SOAK_MONEY
     for (int k = 0; k < world::kSkillCount; ++k)
         career.marketMinSkill[k] = static_cast<int16_t>(chance(70) ? 1 : between(1, 60));
     career.marketUnrankedOnly = chance(25);
@@ -664,7 +652,6 @@ void Soak::hire() {
             fault("boxer " + std::to_string(candidate) + " signed unranked and stayed unranked");
     }
     check("an offer");
-#endif
 }
 
 // The game menu: save to a slot and load it back at once; the career must come back unchanged.
