@@ -8,7 +8,6 @@
 // career ends, the game's new world and a new career follow. Exit status 1 when anything broke.
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +22,8 @@
 
 #include "app/tool/commands.h"
 #include "career/accounts.h"
-#include "career/hiring.h"
 #include "career/career_start.h"
+#include "career/hiring.h"
 #include "fight/booking.h"
 #include "fight/bout_runner.h"
 #include "fight/bout_state.h"
@@ -66,7 +65,7 @@ class Soak {
 public:
     explicit Soak(const Options& o) : options_(o), choice_(static_cast<uint32_t>(o.seed) ^ 0x5eed5eedu) {}
 
-    bool run(const std::string& saveFolder);
+    bool run();
     void report() const;
 
 private:
@@ -112,7 +111,6 @@ private:
 
     Options options_;
     std::mt19937 choice_;
-    std::string saveFolder_;
     long long months_ = 0;
     long long careers_ = 0;
     uint64_t checks_ = 0;
@@ -236,8 +234,7 @@ void Soak::endCareer() {
     if (newWorld()) startCareer();
 }
 
-bool Soak::run(const std::string& saveFolder) {
-    saveFolder_ = saveFolder;
+bool Soak::run() {
     if (!newWorld()) return false;
     startCareer();
     const long long wanted = options_.years * 12;
@@ -290,8 +287,8 @@ void Soak::resultScreen(int f) {
     const world::Fight& record = career.fights[f];
     const auto boxersBefore = std::make_unique<std::array<world::Boxer, world::kBoxerCount>>(career.boxers);
     fight::recordResult();
-    // The booking touches the two boxers, and the ranks of those they swap places with: a climb, the
-    // title and a fall, two boxers each.
+    // The booking touches the two boxers, and the rank of at most two others: the winner's climb and
+    // the loser's fall each swap places with one boxer, and a title passes between the two.
     int moved = 0;
     for (int b = 0; b < world::kBoxerCount; ++b) {
         if (b == record.boxerA || b == record.boxerB) continue;
@@ -304,7 +301,7 @@ void Soak::resultScreen(int f) {
             fault("booking fights[" + std::to_string(f) + "] changed boxers[" + std::to_string(b) + "]." + differs);
     }
     ++checks_;
-    if (moved > 3) fault("booking fights[" + std::to_string(f) + "] moved " + std::to_string(moved) + " other ranks");
+    if (moved > 2) fault("booking fights[" + std::to_string(f) + "] moved " + std::to_string(moved) + " other ranks");
     const int16_t result = record.winner == world::kDrawWinner ? 3 : record.winner == record.boxerA ? 1 : 2;
     ++checks_;
     if (career.recentResults[9] != result)
@@ -786,7 +783,7 @@ int runCareer(int argc, char** argv) {
     world::seedRandom(static_cast<uint32_t>(o.seed));
 
     auto soak = std::make_unique<Soak>(o);
-    const bool ok = soak->run(folder);
+    const bool ok = soak->run();
     soak->report();
     for (const std::string& m : platform::headless::takeMessages()) std::printf("message box: %s\n", m.c_str());
     // A month's random event loads its picture; it goes before the backend it belongs to.
