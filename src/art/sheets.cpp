@@ -6,6 +6,7 @@
 #include "art/loadsave_sheet.h"
 #include "art/mainmenu_sheet.h"
 #include "art/menu_sheet.h"
+#include "art/panright01_sheet.h"
 #include "art/fight_room_sheet.h"
 #include "art/result_sheet.h"
 #include "art/starlet_sheet.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr Sheet kSheets[] = {
     launcher::kSheet,
     menu::kSheet,
+    panright01::kSheet,
     starlet::kSheet,
     fight_room::kSheet,
     text_only::kSheet,

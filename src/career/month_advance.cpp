@@ -123,6 +123,8 @@ bool runStable(int m) {
             b.owner = world::kFreeAgent;
             world::closeStableSlot(i, world::kFreeAgent);
             // The boxer who moved up trains in this slot; his own contract is not counted this month.
+            // His talk of last month is over too: the flag came with him from the slot not yet reached.
+            career.motivateUsed[i] = 0;
             if (career.manager.stable[i] < 0) continue;
         }
         trainAndOffer(i, m);

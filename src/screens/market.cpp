@@ -1,13 +1,198 @@
-// Until its contents are built, the boxer market shows the career frame with its help lines.
+// The boxer market: seven minimum skills and two flags filter the world's boxers into a list that
+// pages and sorts; a click picks a candidate, whose skills and ceilings show as bars (stretched by the
+// manager's want of insight), and the offer panel proposes years and a purse share.
 #include "screens/market.h"
 
+#include <algorithm>
+#include <string>
+
+#include "art/menu_sheet.h"
+#include "art/ranks_sheet.h"
+#include "career/hiring.h"
+#include "platform/format.h"
+#include "platform/graphic.h"
+#include "platform/input.h"
+#include "platform/timer.h"
 #include "screens/career_frame.h"
 #include "screens/skill_panel.h"
+#include "shell/resources.h"
+#include "shell/screen_kit.h"
+#include "shell/slots.h"
+#include "shell/state.h"
+#include "shell/texts.h"
+#include "world/market.h"
+#include "world/random.h"
+#include "world/records.h"
 
 namespace screens {
 namespace {
 
 using shell::Help;
+using world::career;
+namespace menu = art::menu;
+using shell::slot::kMenu, shell::slot::kPanelLeft, shell::slot::kPanelRight2, shell::slot::kRanks;
+
+namespace ranks = art::ranks;  // gfx/RANKS.jpg, shared with the rankings screen
+
+enum Id : int16_t {
+    kLowerFilter0 = 7, kLowerFilter1, kLowerFilter2,
+    kRaiseFilter0, kRaiseFilter1, kRaiseFilter2,
+    kLowerFilter3, kLowerFilter4, kLowerFilter5,
+    kRaiseFilter3, kRaiseFilter4, kRaiseFilter5,
+    kLowerFilter6, kRaiseFilter6,
+    kReset, kSearch, kPreviousPage, kNextPage,
+    kUnrankedFlag, kInterestedFlag,
+    kOffer, kFewerYears, kLowerShare, kMoreYears, kHigherShare,
+    kButtonCount,
+};
+
+struct {
+    int16_t offerYears = 0;
+    int16_t offerShare = 0;
+    int16_t repeatDelay = career::kRepeatDelayUp;
+    uint32_t blinkClock = 0;
+} data;
+
+constexpr int kMinSkill = 1, kMaxSkill = 100;
+constexpr int kMaxYears = 5, kMaxShare = 50;
+
+constexpr int16_t rowY(int k) { return static_cast<int16_t>(399 + 23 * k); }
+
+constexpr shell::ButtonDef kButtons[] = {
+    {kLowerFilter0, menu::kMinus, 163, rowY(0), kMenu},
+    {kLowerFilter1, menu::kMinus, 163, rowY(1), kMenu},
+    {kLowerFilter2, menu::kMinus, 163, rowY(2), kMenu},
+    {kRaiseFilter0, menu::kPlus, 212, rowY(0), kMenu},
+    {kRaiseFilter1, menu::kPlus, 212, rowY(1), kMenu},
+    {kRaiseFilter2, menu::kPlus, 212, rowY(2), kMenu},
+    {kLowerFilter3, menu::kMinus, 347, rowY(0), kMenu},
+    {kLowerFilter4, menu::kMinus, 347, rowY(1), kMenu},
+    {kLowerFilter5, menu::kMinus, 347, rowY(2), kMenu},
+    {kRaiseFilter3, menu::kPlus, 396, rowY(0), kMenu},
+    {kRaiseFilter4, menu::kPlus, 396, rowY(1), kMenu},
+    {kRaiseFilter5, menu::kPlus, 396, rowY(2), kMenu},
+    {kLowerFilter6, menu::kMinus, 163, 468, kMenu},
+    {kRaiseFilter6, menu::kPlus, 212, 468, kMenu},
+    {kReset, menu::kReset, 326, 468, kMenu},
+    {kSearch, menu::kSearch, 233, 468, kMenu},
+    {kPreviousPage, menu::kPageLeft, 470, 469, kMenu},
+    {kNextPage, menu::kPageRight, 700, 469, kMenu},
+    {kOffer, menu::kOk, 325, 305, kMenu},
+    {kFewerYears, menu::kMinus, 65, 302, kMenu},
+    {kLowerShare, menu::kMinus, 180, 302, kMenu},
+    {kMoreYears, menu::kPlus, 120, 302, kMenu},
+    {kHigherShare, menu::kPlus, 260, 302, kMenu},
+};
+
+// The flag boxes show their state: defined again after every handled click.
+void defineFlags() {
+    shell::defineButton({kUnrankedFlag, career.marketUnrankedOnly ? ranks::kFlagOn : ranks::kFlagOff, 45, 345, kRanks});
+    shell::defineButton(
+        {kInterestedFlag, career.marketInterestedOnly ? ranks::kFlagOn : ranks::kFlagOff, 240, 345, kRanks});
+}
+
+// Texts.
+constexpr int kTextUnrankedOnly = 75;
+constexpr int kTextInterestedOnly = 76;
+constexpr int kTextReputation = 77;
+constexpr int kTextMinimumSkills = 78;
+constexpr int kTextChartHeads = 79;  // 79..84, the first six skills of the chart
+constexpr int kTextYears = 85;
+constexpr int kTextYearsRange = 86;
+constexpr int kTextShare = 87;
+constexpr int kTextShareRange = 88;
+
+const platform::BitmapFont& font() { return shell::font(); }
+
+// --- Clicks ---
+
+void refuse() {
+    shell::playSound(shell::Sound::Cancel);
+    shell::waitMouseRelease();
+}
+
+// A filter steps while its button is held, faster and faster; standing at its limit after a step it
+// sounds the refusal and waits for the release, so each press refuses once.
+template <int Filter, int Delta>
+void stepFilter() {
+    if (!career::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, career::kFilterRepeat))
+        return;
+    if (career::stepWithin(career.marketMinSkill[Filter], Delta, kMinSkill, kMaxSkill)) refuse();
+}
+
+template <int Delta>
+void stepYears() {
+    if (!career::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, career::kOfferRepeat))
+        return;
+    if (career::stepWithin(data.offerYears, Delta, 0, kMaxYears)) refuse();
+}
+
+template <int Delta>
+void stepShare() {
+    if (!career::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, career::kOfferRepeat))
+        return;
+    if (career::stepWithin(data.offerShare, Delta, 0, kMaxShare)) refuse();
+}
+
+void onReset() {
+    career.marketMinSkill.fill(kMinSkill);
+    career.marketLast = 0;
+    world::searchMarket();
+}
+
+void onSearch() {
+    world::searchMarket();
+    world::sortMarket(1);
+    career.marketPage = 0;
+}
+
+void onPreviousPage() {
+    shell::waitMouseRelease();
+    shell::playSound(career::pageBack(career.marketPage) ? shell::Sound::Click : shell::Sound::Cancel);
+}
+
+void onNextPage() {
+    shell::waitMouseRelease();
+    shell::playSound(career::pageForward(career.marketPage, career.marketLast) ? shell::Sound::Click
+                                                                                : shell::Sound::Cancel);
+}
+
+void onUnrankedFlag() {
+    career.marketUnrankedOnly = career.marketUnrankedOnly ? 0 : 1;
+    world::searchMarket();
+}
+
+void onInterestedFlag() {
+    career.marketInterestedOnly = career.marketInterestedOnly ? 0 : 1;
+    world::searchMarket();
+}
+
+void onOffer() {
+    if (career::makeOffer(data.offerYears, data.offerShare) == career::OfferOutcome::Refused)
+        shell::playSound(shell::Sound::Cancel);
+}
+
+using shell::ClickMode;
+constexpr shell::Click kClicks[] = {
+    {kLowerFilter0, stepFilter<0, -1>, ClickMode::Own}, {kLowerFilter1, stepFilter<1, -1>, ClickMode::Own},
+    {kLowerFilter2, stepFilter<2, -1>, ClickMode::Own}, {kRaiseFilter0, stepFilter<0, 1>, ClickMode::Own},
+    {kRaiseFilter1, stepFilter<1, 1>, ClickMode::Own},  {kRaiseFilter2, stepFilter<2, 1>, ClickMode::Own},
+    {kLowerFilter3, stepFilter<3, -1>, ClickMode::Own}, {kLowerFilter4, stepFilter<4, -1>, ClickMode::Own},
+    {kLowerFilter5, stepFilter<5, -1>, ClickMode::Own}, {kRaiseFilter3, stepFilter<3, 1>, ClickMode::Own},
+    {kRaiseFilter4, stepFilter<4, 1>, ClickMode::Own},  {kRaiseFilter5, stepFilter<5, 1>, ClickMode::Own},
+    {kLowerFilter6, stepFilter<6, -1>, ClickMode::Own}, {kRaiseFilter6, stepFilter<6, 1>, ClickMode::Own},
+    {kReset, onReset},
+    {kSearch, onSearch},
+    {kPreviousPage, onPreviousPage, ClickMode::Own},
+    {kNextPage, onNextPage, ClickMode::Own},
+    {kUnrankedFlag, onUnrankedFlag},
+    {kInterestedFlag, onInterestedFlag},
+    {kOffer, onOffer},
+    {kFewerYears, stepYears<-1>, ClickMode::Own},
+    {kLowerShare, stepShare<-1>, ClickMode::Own},
+    {kMoreYears, stepYears<1>, ClickMode::Own},
+    {kHigherShare, stepShare<1>, ClickMode::Own},
+};
 
 constexpr std::array<Help, 8> kOwnHelp = {
     Help::hovered(22, 22, {{180, 550}}),
@@ -21,14 +206,219 @@ constexpr std::array<Help, 8> kOwnHelp = {
 };
 constexpr auto kHelp = shell::joinHelp(skillPanelHelp(), kOwnHelp);
 
-void draw() {
+// --- Drawing ---
+
+bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
+
+// The hover pulse over a list row: rising for a second, then falling, at most 0.3.
+float blinkAlpha(uint32_t now) {
+    const float t = static_cast<float>(now - data.blinkClock);
+    const float f = t <= 1000 ? t / 1000 : 1 - (t - 1000) / 1000;
+    return std::clamp(f, 0.0f, 0.3f);
+}
+
+void drawPanels() {
     drawCareerBackground();
+    shell::drawSlotFrame(kPanelLeft, 36, 100, 1);
+    shell::drawSlotFrame(kPanelRight2, 546, 100, 1);
+    shell::drawSlot(kMenu, menu::kSkillsPanel, 44, 375);
+    shell::drawSlot(kMenu, menu::kMarketHeader, 432, 105);
+    shell::drawSlot(kMenu, menu::kPageLeftDim, 470, 469);
+    shell::drawSlot(kMenu, menu::kPageRightDim, 700, 469);
+    shell::drawSlot(kMenu, menu::kCandidateStrip, 44, 131);
+    for (int k = 0; k < 9; ++k) shell::drawSlot(kMenu, menu::kMarketStripe, 432, static_cast<float>(157 + 34 * k));
+
+    for (int k = 0; k < 4; ++k) shell::drawSlotAlpha(kRanks, ranks::kChartBand, 44, static_cast<float>(149 + 26 * k), 0.6f);
+    for (int k = 0; k < 4; ++k) shell::drawSlot(kMenu, menu::kValueBox, 180, rowY(k));
+    for (int k = 0; k < 3; ++k) shell::drawSlot(kMenu, menu::kValueBox, 365, rowY(k));
+    platform::drawLine(44, 105, 419, 105, 1, 1, 1, 1);
+    platform::drawLine(419, 105, 419, 123, 1, 1, 1, 1);
+    platform::drawLine(419, 123, 44, 123, 1, 1, 1, 1);
+    platform::drawLine(44, 123, 44, 105, 1, 1, 1, 1);
+}
+
+void drawButtonAlpha(int id, float alpha) {
+    const shell::ButtonRecord& r = shell::buttons.records[id];
+    if (r.visible < 0) return;
+    shell::drawSlotAlpha(r.slot, {r.sheetX, r.sheetY, r.width, r.height}, r.x, r.y, alpha);
+}
+
+void drawFilters() {
+    drawButtonAlpha(kUnrankedFlag, 0.8f);
+    drawButtonAlpha(kInterestedFlag, 0.8f);
+    font().textLeft(shell::text(kTextUnrankedOnly), 77, 352);
+    font().textLeft(shell::text(kTextInterestedOnly), 275, 352);
+    font().textLeft(shell::text(kTextReputation), 50, 109);
+    const int reputation = std::clamp<int>(career.manager.reputation, 0, 9);
+    font().textCentered(shell::texts.shortList5[reputation], 280, 415, 109);
+    font().textCentered(shell::text(kTextMinimumSkills), 55, 402, 379);
+
+    for (int id = kLowerFilter0; id <= kSearch; ++id) drawButtonAlpha(id, 0.8f);
+    for (int k = 0; k < 3; ++k) {
+        shell::drawSlotAlpha(kRanks, ranks::kChartBand, 44, static_cast<float>(253 + 26 * k), 0.6f);
+        font().numberCentered(career.marketMinSkill[k], 180, 210, 403 + 23 * k);
+        font().numberCentered(career.marketMinSkill[k + 3], 365, 395, 403 + 23 * k);
+    }
+    shell::drawSlotAlpha(kRanks, ranks::kChartBandTop, 44, 331, 0.6f);
+    platform::drawLine(44, 340, 419, 340, 1, 1, 1, 0.8f);
+    font().numberCentered(career.marketMinSkill[6], 180, 210, 472);
+}
+
+void drawOfferPanel() {
+    drawButtonAlpha(kOffer, 0.8f);
+    shell::drawSlotAlpha(kRanks, ranks::kValueBandTop, 44, 279, 0.9f);
+    shell::drawSlotAlpha(kRanks, ranks::kValueBand, 44, 260, 0.9f);
+    shell::drawSlotAlpha(kRanks, ranks::kYearsBox, 70, 303, 0.9f);
+    shell::drawSlotAlpha(kRanks, ranks::kShareBox, 198, 303, 0.9f);
+    for (const int y : {303, 322}) {
+        platform::drawLine(75, static_cast<float>(y), 125, static_cast<float>(y), 1, 1, 1, 1);
+        platform::drawLine(198, static_cast<float>(y), 270, static_cast<float>(y), 1, 1, 1, 1);
+    }
+    platform::drawLine(44, 260, 419, 260, 1, 1, 1, 0.8f);
+    platform::drawLine(44, 285, 419, 285, 1, 1, 1, 0.8f);
+    shell::drawSlot(kRanks, ranks::kOfferTitleLeft, 138, 261);
+    shell::drawSlot(kRanks, ranks::kOfferTitleRight, 270, 261);
+    font().numberCentered(data.offerYears, 85, 118, 307);
+    font().textCentered(platform::formatText("%d %%", {static_cast<int>(data.offerShare)}), 200, 256, 307);
+}
+
+void drawChartHeads() {
+    for (int i = 0; i < 6; ++i) font().textCentered(shell::text(kTextChartHeads + i), 65 + 50 * i, 95 + 50 * i, 240);
+    font().textCentered("CHA", 365, 395, 240);
+}
+
+// The list's seven values in the order their hiding is drawn, with the columns they stand in.
+struct ValueColumn {
+    int skill, x1, x2;
+};
+constexpr ValueColumn kValueColumns[] = {
+    {0, 568, 580}, {2, 620, 640}, {1, 678, 695}, {3, 590, 615}, {4, 650, 665}, {6, 703, 730}, {5, 727, 757},
+};
+
+std::string listName(int b) {
+    return career.boxers[b].nation == 9 ? std::string(world::firstNameOf(b)) : world::surnameAndInitial(b);
+}
+
+void drawList(uint32_t now) {
+    if (career.marketLast < 0) return;
+    const int insight = career.manager.skillInsight;
+    const int mx = shell::buttons.mouseX, my = shell::buttons.mouseY;
+    for (int a = 0; a < career::kMarketRows; ++a) {
+        const int i = career.marketPage + a;
+        if (i > career.marketLast) break;
+        if (i < 0 || i >= world::kBoxerCount) continue;
+        const int b = career.marketList[i];
+        if (!validBoxer(b)) continue;
+        const world::Boxer& boxer = career.boxers[b];
+        const int top = 124 + 17 * a, bottom = 140 + 17 * a;
+        if (!world::isRanked(boxer)) platform::fillRect(433, top, 756, bottom, 0, 0, 1, 0.5f);
+        if (mx >= 433 && mx <= 755 && my >= top && my <= bottom)
+            platform::fillRect(433, top, 756, bottom, 1, 1, 1, blinkAlpha(now));
+        font().textLeft(listName(b), 435, 126 + 17 * a);
+        // What the manager's insight lets him judge: the same values for the same boxer every frame.
+        world::seedRandom(static_cast<uint32_t>(b));
+        for (const ValueColumn& c : kValueColumns) {
+            const int d = world::rnd(insight + 1) + 3;
+            if (d >= 6)
+                font().numberCentered(static_cast<int>(boxer.skill[c.skill]), c.x1, c.x2, 126 + 17 * a);
+            else
+                font().textCentered("?", c.x1, c.x2, 126 + 17 * a);
+        }
+        world::seedRandom(platform::millis());
+    }
+    font().textCentered(shell::text(kTextYears), 50, 150, 287);
+    font().textCentered(shell::text(kTextYearsRange), 50, 150, 325);
+    font().textCentered(shell::text(kTextShare), 150, 310, 287);
+    font().textCentered(shell::text(kTextShareRange), 150, 310, 325);
+    // The page numbers count pages of 19 rows although a page shows 20.
+    const int pages = career.marketLast / 19;
+    const int page = career.marketPage / 19 + 1;
+    const std::string label = pages > 1 ? platform::formatText("Showing page %d/%d", {page, pages})
+                                        : platform::formatText("Showing page %d", {page});
+    font().textCentered(label, 490, 700, 474);
+}
+
+// The candidate's skills (red) and ceilings (blue). With little insight a pair is stretched or shrunk
+// by up to half, the same way every frame.
+void drawCandidate() {
+    const int b = career.hireCandidate;
+    if (!validBoxer(b)) return;
+    const world::Boxer& boxer = career.boxers[b];
+    constexpr int kChartSkills[] = {0, 3, 2, 4, 1, 6, 5};
+    world::seedRandom(static_cast<uint32_t>(b));
+    for (int i = 0; i < 7; ++i) {
+        const int s = kChartSkills[i];
+        const int d = world::rnd(career.manager.skillInsight + 1) + 3;
+        const int w = world::rnd(10);
+        const float g = d > 5 ? 1.0f : static_cast<float>(w) / 10.0f + 0.5f;
+        const auto x = static_cast<float>(65 + 50 * i);
+        platform::fillRect(x, 235, x + 13, 235 - boxer.skill[s] / 1.75f * g, 1, 0, 0, 1);
+        platform::fillRect(x + 17, 235, x + 30, 235 - static_cast<float>(boxer.potential[s]) / 1.75f * g, 0, 0, 1, 1);
+    }
+    const int c = boxer.category;
+    const char* category = c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[c].name : "";
+    const std::string line =
+        boxer.nation == 9
+            ? platform::formatText("%s, age %d, %s", {world::firstNameOf(b), static_cast<int>(boxer.age), category})
+            : platform::formatText("%s %s, age %d, %s", {world::surnameOf(b), world::firstNameOf(b),
+                                                         static_cast<int>(boxer.age), category});
+    font().textCentered(line, 130, 330, 135);
+    world::seedRandom(platform::millis());
+}
+
+void setUp() {
+    careerFrameSetUp();
+    shell::loadPicture(kRanks, "gfx\\RANKS.jpg");
+    shell::defineButtons(kButtons);
+    defineFlags();
+    shell::buttons.buttonCount = kButtonCount;
+}
+
+void draw() {
+    const uint32_t now = platform::millis();
+    if (now - data.blinkClock > 2000) data.blinkClock = now;
+    if (!platform::leftButtonDown()) data.repeatDelay = career::kRepeatDelayUp;
+    drawPanels();
+    drawFilters();
+    drawOfferPanel();
+    drawChartHeads();
+    drawList(now);
+    drawCandidate();
+    for (int id = kFewerYears; id <= kHigherShare; ++id) drawButtonAlpha(id, 0.8f);
     drawSkillNames();
     finishCareerDraw();
 }
 
+// A click on a row picks its boxer; a row below the last result picks nobody.
+bool clickList() {
+    if (!shell::mouseIn(433, 124, 755, 459)) return false;
+    shell::playSound(shell::Sound::Click);
+    shell::waitMouseRelease();
+    const int row = (shell::buttons.mouseY - 124) / 17;
+    const int position = career::listPosition(career.marketPage, row, career.marketLast);
+    if (position >= 0 && validBoxer(career.marketList[position])) career.hireCandidate = career.marketList[position];
+    return true;
+}
+
+// A click on the list's head sorts it: by surname, or by the skill of the column.
+bool clickHeader() {
+    int key = 0;
+    if (shell::mouseIn(430, 100, 556, 118)) key = 1;
+    else if (shell::mouseIn(560, 100, 755, 118)) key = (shell::buttons.mouseX - 560) / 28 + 2;
+    if (key == 0) return false;
+    shell::playSound(shell::Sound::Click);
+    world::sortMarket(key);
+    shell::waitMouseRelease();
+    return true;
+}
+
+void input() {
+    if (!shell::buttons.leftWasDown) return;
+    if (clickList() || clickHeader() || shell::dispatchClick(kClicks)) defineFlags();
+}
+
 }  // namespace
 
-const shell::ScreenEntry kMarketScreen{careerFrameSetUp, draw, careerFrameInput, kHelp};
+const shell::ScreenEntry kMarketScreen{setUp, draw, input, kHelp};
 
 }  // namespace screens

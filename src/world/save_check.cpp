@@ -70,8 +70,10 @@ void checkBoxer(Checks& k, const Boxer& b) {
     for (const float& v : b.skill)
         if (!(std::isfinite(v) && std::fabs(v) <= static_cast<float>(kSkillLimit)))
             k.fail(v, floatText(v) + ", not a number from -200 to 200");
-    // Training lowers a skill to its ceiling, so the ceiling bounds the skill from then on.
-    for (const int16_t& p : b.potential) k.range(p, 0, kSkillLimit);
+    // Training lowers a skill to its ceiling, so the ceiling bounds the skill from then on. A ceiling
+    // can lie below 0: a boxer who retires at the turn of the year has aged first, and only the
+    // boxers still in the stable are raised back to 2 at the end of the month.
+    for (const int16_t& p : b.potential) k.range(p, -kSkillLimit, kSkillLimit);
     k.range(b.category, 1, kCategoryCount);
     k.range(b.fitness, 1, 10);
     k.range(b.morale, 0, 11);

@@ -167,7 +167,7 @@ TEST_F(SaveCheck, EachIndexPushedOutOfRangeIsRefused) {
         {{boxerAt(b, 32 + 8), Patch::F32, 1e9}, "boxers[1777].skill[2] is 1e+09"},
         {{boxerAt(b, 32 + 8), Patch::F32, -200.5}, "boxers[1777].skill[2] is -200.5"},
         {{boxerAt(b, 60), Patch::I16, 201}, "boxers[1777].potential[0] is 201"},
-        {{boxerAt(b, 72), Patch::I16, -1}, "boxers[1777].potential[6] is -1"},
+        {{boxerAt(b, 72), Patch::I16, -201}, "boxers[1777].potential[6] is -201"},
         {{boxerAt(b, 74), Patch::I16, 0}, "boxers[1777].category is 0"},
         {{boxerAt(b, 74), Patch::I16, 18}, "boxers[1777].category is 18"},
         {{boxerAt(b, 84), Patch::I16, 0}, "boxers[1777].fitness is 0"},

@@ -51,6 +51,7 @@ Catalog buildCatalog() {
     addTutorialPanel(catalog);
     addEventPictures(catalog);
     addSkillIcons(catalog);
+    addFinancesPanel(catalog);
     addTextOnlySheet(catalog);
     addFightRoom(catalog);
     addStarletSheet(catalog);

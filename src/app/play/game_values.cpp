@@ -117,6 +117,10 @@ template <int Slot>
 int slotCategory() { return inSlot(Slot) ? inSlot(Slot)->category : 0; }
 template <int Slot>
 int slotRank() { return inSlot(Slot) ? inSlot(Slot)->rank : 0; }
+template <int Slot>
+int slotTrainingPoints() { return career.trainingPointsLeft[Slot]; }
+// This month's row of the books.
+int thisMonth() { return career.month >= 0 && career.month < 12 ? career.month : 0; }
 
 struct Readable {
     const char* name;
@@ -159,6 +163,16 @@ const Readable kReadable[] = {
     {"nation-list-open", [] { return screens::createManagerView.nationListOpen ? 1 : 0; }},
     {"nation-list-first", [] { return static_cast<int>(screens::createManagerView.nationListFirst); }},
     {"save-slot", [] { return static_cast<int>(screens::selectedSaveSlot); }},
+    // The finances and the market.
+    {"training-points0", slotTrainingPoints<0>}, {"training-points1", slotTrainingPoints<1>},
+    {"training-points2", slotTrainingPoints<2>}, {"training-points3", slotTrainingPoints<3>},
+    {"training-points4", slotTrainingPoints<4>}, {"training-points5", slotTrainingPoints<5>},
+    {"month-income1", [] { return static_cast<int>(career.monthIncome[thisMonth()][1]); }},
+    {"month-expense1", [] { return static_cast<int>(career.monthExpense[thisMonth()][1]); }},
+    {"month-expense2", [] { return static_cast<int>(career.monthExpense[thisMonth()][2]); }},
+    {"equipment-level", [] { return static_cast<int>(career.equipmentLevel); }},
+    {"service-level", [] { return static_cast<int>(career.serviceLevel); }},
+    {"hire-candidate", [] { return static_cast<int>(career.hireCandidate); }},
 };
 
 }  // namespace

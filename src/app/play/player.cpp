@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/image.h"
 #include "platform/paths.h"
@@ -11,6 +12,7 @@
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
 #include "shell/state.h"
+#include "world/save_slot.h"
 
 namespace play {
 namespace {
@@ -167,6 +169,7 @@ void Player::check(const Command& c) {
                             (c.b != c.a ? ".." + std::to_string(c.b) : ""));
             break;
         }
+        case Expect::SlotEquals: checkSlot(c); break;
         case Expect::FileSize:
         case Expect::FileByte:
         case Expect::FileMissing: {
@@ -186,6 +189,48 @@ void Player::check(const Command& c) {
             break;
         }
     }
+}
+
+// The slot file the game wrote against a committed golden slot (a path relative to the script's
+// folder). A mismatch names the first differing field. With VARNEL_UPDATE_GOLDEN set (not "0"), the
+// golden slot is written from the game's instead, for an intended change of behaviour, as long as
+// every expectation before it held.
+void Player::checkSlot(const Command& c) {
+    std::vector<uint8_t> slot;
+    if (!platform::readFile(platform::userPath(c.text), slot)) {
+        fail(c, c.text + " is missing");
+        return;
+    }
+    std::filesystem::path golden(c.other);
+    if (golden.is_relative()) golden = std::filesystem::path(script_.path).parent_path() / golden;
+    golden = golden.lexically_normal();
+    const char* update = std::getenv("VARNEL_UPDATE_GOLDEN");
+    if (update && *update && std::string_view(update) != "0") {
+        // A road that broke on the way does not become the golden career.
+        if (failures_ > 0) {
+            fail(c, "the golden slot " + golden.string() + " is not written after a failed expectation");
+            return;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(golden.parent_path(), ec);
+        if (platform::writeFile(golden.string(), slot))
+            std::fprintf(stderr, "%s:%d: golden slot %s written from %s\n", script_.path.c_str(), c.line,
+                         golden.string().c_str(), c.text.c_str());
+        else
+            fail(c, "the golden slot " + golden.string() + " cannot be written");
+        return;
+    }
+    std::vector<uint8_t> expected;
+    if (!platform::readFile(golden.string(), expected)) {
+        fail(c, "the golden slot " + golden.string() + " is missing (VARNEL_UPDATE_GOLDEN=1 writes it)");
+        return;
+    }
+    const std::string field = world::firstDifference(slot, expected);
+    if (field.empty()) return;
+    size_t differing = 0;
+    for (size_t i = 0; i < slot.size() && i < expected.size(); ++i) differing += slot[i] != expected[i];
+    fail(c, c.text + " differs from the golden slot " + golden.string() + " first at " + field + " (" +
+                std::to_string(differing) + " bytes differ; VARNEL_UPDATE_GOLDEN=1 rewrites the golden slot)");
 }
 
 void Player::fail(const Command& c, const std::string& what) {

@@ -26,6 +26,7 @@ private:
     void run();
     void execute(const Command& c);
     void check(const Command& c);
+    void checkSlot(const Command& c);
     void fail(const Command& c, const std::string& what);
     void endOfScript();
 

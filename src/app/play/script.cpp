@@ -334,6 +334,14 @@ private:
             }
             return error = "'expect file NAME size N | byte OFFSET VALUE | missing'", false;
         }
+        // expect slot-equals SLOT GOLDEN: the slot file the game wrote and a committed golden slot.
+        if (what == "slot-equals") {
+            if (!need(2)) return false;
+            c.expect = Expect::SlotEquals;
+            c.text = w[2];
+            c.other = w[3];
+            return push(c);
+        }
         error = "unknown expectation '" + what + "'";
         return false;
     }

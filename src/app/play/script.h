@@ -29,6 +29,7 @@ enum class Expect {
     Sound, NoSound,                           // text: the end of a sound's file name
     FileSize, FileByte, FileMissing,          // text: file; a: size or offset; b: byte value
     Value,                                    // text: a named game value; a..b: the range it must lie in
+    SlotEquals,                               // text: a slot file of the program folder; other: the golden slot
 };
 
 struct Command {
@@ -37,6 +38,7 @@ struct Command {
     int line = 0;
     int a = 0, b = 0;
     std::string text;
+    std::string other;  // a second file: the golden slot of slot-equals, as the script names it
 };
 
 struct Script {

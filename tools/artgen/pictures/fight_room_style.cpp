@@ -1,4 +1,5 @@
 #include "pictures/fight_room_style.h"
+#include "pictures/shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,36 +9,7 @@ namespace artgen::fightnight {
 using namespace career;
 
 void drawCornerGlove(Canvas& c, const Affine& place, const CornerColours& k, bool shadow) {
-    Path body;
-    body.ellipse(1.5f, -5.0f, 15.0f, 17.5f);
-    Path thumb;
-    thumb.ellipse(0, 0, 6.2f, 9.5f);
-    thumb = thumb.transformed(Affine::rotate(-28).then(Affine::translate(-12.0f, 3.0f)));
-    Path glove = Path(body).append(thumb);
-    Path cuff;
-    cuff.roundedRect(-11.5f, 9.0f, 24.0f, 15.0f, 4.0f);
-    Path stripe;
-    stripe.rect(-11.5f, 15.0f, 24.0f, 3.2f);
-
-    const Path gloveP = glove.transformed(place);
-    const Path cuffP = cuff.transformed(place);
-    const Vec2 light = place.apply({-6.0f, -14.0f});
-    const Vec2 lowCuff = place.apply({0, 24});
-    const Vec2 topCuff = place.apply({0, 9});
-    const float scale = std::max(0.2f, std::abs(place.a * place.d - place.b * place.c));
-
-    if (shadow) c.shadow(Path(gloveP).append(cuffP), {3, 4}, 3.0f, hex(0x000000, 0.55f));
-    c.stroke(gloveP, 2.4f, k.ink);
-    c.stroke(cuffP, 2.4f, k.ink);
-    c.fill(cuffP, linearGradient(topCuff, hex(0xf6f6f8), lowCuff, hex(0xa8aab8)));
-    c.fill(stripe.transformed(place), k.mid);
-    c.fill(gloveP, radialGradient(light, 30 * std::sqrt(scale), {{0, k.light}, {0.35f, k.mid}, {1, k.dark}}));
-    Path seam;
-    seam.moveTo(-8.0f, 8.0f).quadTo(-6.0f, -1.0f, -9.5f, -8.0f);
-    c.stroke(seam.transformed(place), 1.3f, withAlpha(k.dark, 0.85f));
-    Path shine;
-    shine.moveTo(-5.0f, -17.0f).quadTo(2.0f, -21.5f, 9.0f, -16.5f);
-    c.stroke(shine.transformed(place), 2.2f, hex(0xffffff, 0.45f));
+    drawGlove(c, place, {k.light, k.mid, k.dark, k.ink, k.mid, withAlpha(k.dark, 0.85f)}, shadow, true);
 }
 
 void drawBell(Canvas& c, float cx, float cy, float size) {

@@ -12,6 +12,7 @@ void addNewsBox(Catalog& catalog);        // gfx/CALENDAR.jpg
 void addTutorialPanel(Catalog& catalog);  // gfx/tutorial.jpg
 void addEventPictures(Catalog& catalog);  // gfx/random01.jpg .. gfx/random04.jpg
 void addSkillIcons(Catalog& catalog);     // gfx/SKILLPOINT.tga, gfx/STAR.tga
+void addFinancesPanel(Catalog& catalog);  // gfx/PANRIGHT01.jpg
 void addTextOnlySheet(Catalog& catalog);  // gfx/text-only.png
 void addFightRoom(Catalog& catalog);      // gfx/FIGHT.jpg
 void addStarletSheet(Catalog& catalog);   // gfx/STARLET.jpg
