@@ -7,6 +7,14 @@
 
 namespace platform::sdl {
 namespace {
+// A picture drawn at its own size on whole pixels: every pixel centre falls on a texel centre,
+// where linear filtering gives exactly the nearest texel.
+bool pixelAligned(const DrawCommand& c) {
+    const auto whole = [](float v) { return v == std::floor(v); };
+    const bool plain = !c.transformed || (c.angle == 0 && c.zoom == 1);
+    return plain && whole(c.x) && whole(c.y) && whole(c.sx1) && whole(c.sy1) && whole(c.sx2) && whole(c.sy2);
+}
+
 void clearGlErrors() {
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
@@ -72,7 +80,10 @@ void SdlBackend::draw(const DrawCommand& c) {
 
     drawnSinceSwap_ = true;
     const bool blend = c.blend != BlendMode::Opaque;
-    if (!batch_.empty() && (batchTexture_ != t.name || batchBlend_ != blend || t.nearest != nearest_)) flushBatch();
+    // Nearest sampling is much cheaper for a software driver; where it gives the same pixels as
+    // linear filtering it is used whatever the filtering chosen.
+    const bool nearest = nearest_ || pixelAligned(c);
+    if (!batch_.empty() && (batchTexture_ != t.name || batchBlend_ != blend || t.nearest != nearest)) flushBatch();
     if (batch_.empty()) {
         glBindTexture(GL_TEXTURE_2D, t.name);
         if (blend) glEnable(GL_BLEND);
@@ -80,8 +91,8 @@ void SdlBackend::draw(const DrawCommand& c) {
         batchTexture_ = t.name;
         batchBlend_ = blend;
     }
-    if (t.nearest != nearest_) {
-        t.nearest = nearest_;
+    if (t.nearest != nearest) {
+        t.nearest = nearest;
         const GLint filter = t.nearest ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
