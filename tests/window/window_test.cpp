@@ -127,6 +127,12 @@ TEST_F(WindowTest, DrawsIntoThePictureAndTheScreenshotHoldsIt) {
     stripes.drawTransformed(0, 0, 2, 1, 500, 10, 0, 8, 1);             // nearest: hard edge
     platform::setLinearFiltering();
     stripes.drawTransformed(0, 0, 2, 1, 500, 30, 0, 8, 1);             // linear: a ramp
+    Image wide = solid(16, 1, 0, 0, 0);
+    paint(wide, 8, 0, 16, 1, {255, 255, 255, 255});
+    platform::KGraphic edge;
+    ASSERT_TRUE(edge.loadImage(wide, "edge"));
+    edge.drawOpaque(0, 0, 16, 1, 540, 10);                             // own size, whole pixels
+    edge.drawOpaque(0, 0, 16, 1, 540.5f, 12);                          // half a pixel across
     platform::setNearestFiltering();
 
     const std::string path = dir_.file("screenshot.tga");
@@ -181,6 +187,10 @@ TEST_F(WindowTest, DrawsIntoThePictureAndTheScreenshotHoldsIt) {
         if (s > 40 && s < 215) ++greys;
     }
     EXPECT_GE(greys, 4);  // linear filtering blends across the middle
+    // Linear filtering of a picture at its own size on whole pixels gives its texels exactly; half
+    // a pixel off, neighbouring texels blend.
+    for (int x = 540; x < 556; ++x) EXPECT_TRUE(near(shot, x, 10, x < 548 ? Rgb{0, 0, 0} : Rgb{255, 255, 255}, 0)) << x;
+    EXPECT_TRUE(near(shot, 548, 12, {128, 128, 128}, 2));
 
     // The frame hold: every present is at least 14 ms after the one before.
     window_->presentFrame(false);
