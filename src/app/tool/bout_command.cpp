@@ -24,6 +24,8 @@
 
 namespace {
 
+using tool::parseNumber;
+
 using platform::formatText;
 
 struct Options {
@@ -41,11 +43,6 @@ struct Options {
 void say(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
-}
-
-bool parseNumber(std::string_view text, long long low, long long high, long long& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size() && out >= low && out <= high;
 }
 
 bool parseOrders(std::string_view text, long long (&orders)[3]) {

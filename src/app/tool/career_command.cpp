@@ -44,6 +44,8 @@
 
 namespace {
 
+using tool::parseNumber;
+
 using world::career;
 using world::process;
 namespace booking = screens::booking;
@@ -734,12 +736,6 @@ void Soak::report() const {
         std::printf("\n");
     }
     for (const std::string& f : faults_) std::printf("FAULT %s\n", f.c_str());
-}
-
-bool parseNumber(const char* text, long long low, long long high, long long& out) {
-    const char* end = text + std::strlen(text);
-    auto [ptr, ec] = std::from_chars(text, end, out);
-    return ec == std::errc() && ptr == end && out >= low && out <= high;
 }
 
 int usage() {

@@ -22,6 +22,8 @@
 
 namespace {
 
+using tool::parseNumber;
+
 using tool::Json;
 
 using world::Section;
@@ -90,12 +92,6 @@ struct {
 } run;
 
 void writeRun(Json& j) { tool::writeCareerRun(j, run.quickStart, run.advances, run.presses); }
-
-bool parseNumber(const char* text, long long low, long long high, long long& out) {
-    const char* end = text + std::strlen(text);
-    auto [ptr, ec] = std::from_chars(text, end, out);
-    return ec == std::errc() && ptr == end && out >= low && out <= high;
-}
 
 int usage() {
     std::fprintf(stderr,
