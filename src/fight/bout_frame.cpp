@@ -17,8 +17,9 @@ void simulationTick(uint32_t now) {
     }
 }
 
-bool boutFrame(const FrameHooks& hooks) {
-    const uint32_t now = platform::millis();
+bool boutFrame(const FrameHooks& hooks) { return boutFrameAt(platform::millis(), hooks); }
+
+bool boutFrameAt(uint32_t now, const FrameHooks& hooks) {
     simulationTick(now);
     call(hooks.drawScene);
     // The count and the clock do nothing on most frames: their own first tests, made here.

@@ -27,5 +27,7 @@ void simulationTick(uint32_t now);
 // ended the frame (the fight moved on to the result, or on in the text-only view): the screen then
 // skips the rest of its frame.
 bool boutFrame(const FrameHooks& hooks);
+// The same frame at a time the caller keeps (a bout played headless keeps its own clock).
+bool boutFrameAt(uint32_t now, const FrameHooks& hooks);
 
 }  // namespace fight

@@ -51,22 +51,28 @@ BoutOutcome playBout(int fightIndex, const BoutOptions& options) {
     hooks.enter = enter;
     BoutOutcome out;
     enter(FightScreen::Corner);  // the pre-fight screen before round 1
+    // The bout keeps its own time, frame by frame as the platform's clock would run, and hands it to
+    // that clock when it ends: nothing the frames call reads the clock, and two calls through the
+    // backend a frame cost as much as a tenth of the bout.
+    const uint32_t start = platform::millis();
+    uint32_t now = start;
     while (out.frames < kFrameLimit) {
         if (screen == Screen::Corner) {
-            platform::sleepMs(options.cornerMs);
+            now += options.cornerMs;
             bout.textOnly = false;  // the graphics view
             startRound();
             screen = Screen::Fight;
             ++out.roundsBegun;
         }
-        boutFrame(hooks);
+        boutFrameAt(now, hooks);
         ++out.frames;
         if (screen == Screen::Result) {
             out.finished = true;
             break;
         }
-        platform::sleepMs(options.frameMs);
+        now += options.frameMs;
     }
+    platform::sleepMs(now - start);
     out.endClock = bout.roundClock;
     return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A whole bout without a window: the corner, the rounds and the result, frame after frame on the
-// clock, through the same frame function the fight screen calls. The clock is the platform's: on the
-// headless backend every frame and every wait only moves the fake clock, so a bout takes no real time.
+// clock, through the same frame function the fight screen calls. The bout counts its frames' and
+// corners' time itself and moves the platform's clock by all of it at the end: on the headless
+// backend that clock is a fake one, so a bout takes no real time.
 #include <cstdint>
 
 namespace fight {

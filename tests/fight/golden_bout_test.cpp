@@ -2,6 +2,8 @@
 // pinned by a digest of the per-round statistics, the cards and the result.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "bout_fixture.h"
 #include "fight/bout_runner.h"
 
@@ -116,6 +118,34 @@ TEST(GoldenBout, EveryBoutEndsWithAResult) {
             EXPECT_LE(world::boxer(kBoxerA).fitness, 10);
         }
     }
+}
+
+// A wide net under the simulation's speed work: bouts of four match-ups at every pace and guard, with
+// the style and corner orders turning with the seed, folded into one digest. Any change to a draw,
+// a position or a pool anywhere in these bouts changes it.
+TEST(GoldenBout, ManyBoutsFoldIntoOneDigest) {
+    FixtureOptions strongB = mismatch();
+    std::swap(strongB.skillA, strongB.skillB);
+    const FixtureOptions fixtures[] = {FixtureOptions{}, mismatch(), strongB, weakPunchers(12)};
+    uint64_t h = 1469598103934665603ull;
+    auto fold = [&h](uint64_t v) {
+        for (int b = 0; b < 8; ++b) h = (h ^ ((v >> (8 * b)) & 0xffu)) * 1099511628211ull;
+    };
+    for (const FixtureOptions& fixture : fixtures)
+        for (int pace = 1; pace <= 3; ++pace)
+            for (int guard = 0; guard <= 2; ++guard)
+                for (uint32_t seed = 1; seed <= 4; ++seed) {
+                    makeFixture(fixture);
+                    world::seedRandom(seed * 7919u + static_cast<uint32_t>(pace * 3 + guard));
+                    const int order = static_cast<int>(seed % 3);
+                    const fight::BoutOutcome out = fight::playBout(0, options(pace, order, guard, 2 - order));
+                    ASSERT_TRUE(out.finished);
+                    fold(fight::boutDigest());
+                    fold(out.frames);
+                    fold(static_cast<uint64_t>(fight::bout.fighters[0].x * 16.0f));
+                    fold(static_cast<uint64_t>(fight::bout.fighters[1].stamina * 1024.0f));
+                }
+    EXPECT_EQ(h, 0x769072616e49acb2ull) << std::hex << "0x" << h;
 }
 
 }  // namespace
