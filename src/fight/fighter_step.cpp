@@ -143,11 +143,10 @@ constexpr int16_t kPunchEndFrame[2] = {46, 50};
 }
 
 // The impact and the get-up test work on the fighters themselves, draw through world::rnd and
-// play sounds: both copies and the generator's state go back around them.
+// play sounds: the copies and the generator's state go back around them.
 template <int i>
 [[gnu::always_inline]] inline void outOfStep(Draws& g, Fighter& s, Fighter& o, void (*rule)(int)) {
     bout.fighters[i] = s;
-    bout.fighters[1 - i] = o;
     g.put();
     rule(i);
     g.take();
@@ -309,11 +308,13 @@ int16_t facingOf(int i) {
 
 namespace {
 // The step with the fighter's index known when compiling: each fighter gets its own copy. It works
-// on copies of both fighters (s is fighter i, o the other), which the compiler keeps in registers;
-// the copies go back to the bout before anything outside the step reads or changes the fighters,
-// and come from it again afterwards.
+// on copies of both fighters, which the compiler keeps in registers, and writes fighter i back
+// before anything outside the step reads or changes the fighters.
 template <int i>
-[[gnu::always_inline]] inline void step(Draws& g, Fighter& s, Fighter& o) {
+[[gnu::always_inline]] inline void step(Draws& g) {
+    Fighter s = bout.fighters[i];
+    Fighter o = bout.fighters[1 - i];
+
     // The facing toward the other fighter, trembling by a degree; a downed fighter keeps his.
     const bool standing = s.action != Action::down;
     const int jitter = g.rndAhead<1>(2) - 1;  // drawn even for a downed fighter
@@ -327,10 +328,7 @@ template <int i>
     const Stoppage stop = stoppageChecksAfter<1>(g);
     if (stop != Stoppage::none) [[unlikely]] {
         bout.fighters[i] = s;
-        bout.fighters[1 - i] = o;
         stopBoutFor(stop);
-        s = bout.fighters[i];
-        o = bout.fighters[1 - i];
         return;
     }
 
@@ -346,6 +344,7 @@ template <int i>
     s.punch = std::max(s.punch, 1.0f);
     s.health = std::max(s.health, 1.0f);
     s.stamina = std::max(s.stamina, 1.0f);
+    bout.fighters[i] = s;
 
     if (g.rnd(500) < 2) [[unlikely]] {
         g.put();
@@ -360,25 +359,17 @@ template <int i>
 
 void stepFighter(int i) {
     Draws g;
-    Fighter f0 = bout.fighters[0];
-    Fighter f1 = bout.fighters[1];
     if (i == 0)
-        step<0>(g, f0, f1);
+        step<0>(g);
     else
-        step<1>(g, f1, f0);
-    bout.fighters[0] = f0;
-    bout.fighters[1] = f1;
+        step<1>(g);
     g.put();
 }
 
 void stepFighters() {
     Draws g;
-    Fighter f0 = bout.fighters[0];
-    Fighter f1 = bout.fighters[1];
-    step<0>(g, f0, f1);
-    step<1>(g, f1, f0);
-    bout.fighters[0] = f0;
-    bout.fighters[1] = f1;
+    step<0>(g);
+    step<1>(g);
     g.put();
 }
 
