@@ -19,11 +19,15 @@ using Bytes = std::vector<uint8_t>;
 Image pattern(int w, int h) {
     Image img;
     img.width = w, img.height = h;
+    img.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    uint8_t* p = img.rgba.data();
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.rgba.insert(img.rgba.end(), {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 50),
-                                             static_cast<uint8_t>(x * 7 + y * 13),
-                                             static_cast<uint8_t>(255 - x * 11 - y * 3)});
+        for (int x = 0; x < w; ++x) {
+            *p++ = static_cast<uint8_t>(x * 40);
+            *p++ = static_cast<uint8_t>(y * 50);
+            *p++ = static_cast<uint8_t>(x * 7 + y * 13);
+            *p++ = static_cast<uint8_t>(255 - x * 11 - y * 3);
+        }
     return img;
 }
 
