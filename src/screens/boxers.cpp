@@ -338,12 +338,29 @@ void drawStableList() {
     }
 }
 
+// A portrait covers the white frame's inside, (45, 110)-(301, 366), as the history's black does.
+bool portraitFillsFrame() {
+    const shell::PictureSlot& p = shell::slots[slot::kPortrait];
+    return p.picture && p.frame == 0 && p.frameWidth >= 256 && p.frameHeight >= 256;
+}
+
+// The portrait, the tab column and the profile page cover much of the left panel, and the panels the
+// background: only what shows of each is drawn.
 void draw() {
-    drawCareerBackground();
-    shell::drawSlotFrame(slot::kPanelLeft, art::panels::kLeftX, art::panels::kLeftY, 1);
-    shell::drawSlotFrame(slot::kPanelRight2, art::panels::kRightX, art::panels::kRightY, 1);
-    platform::fillRect(44, 109, 302, 367, 1, 1, 1, 1);
     const bool selected = validBoxer(career.selectedBoxer);
+    const bool pageShown = selected && career.profileTab >= kProfileSkills && career.profileTab <= kProfileContract;
+    drawCareerBackgroundAround({slot::kPanelLeft, slot::kPanelRight2});
+    drawPanelParts(art::panels::kLeftAroundProfile, {});
+    if (!pageShown) drawPanelParts(std::span(&art::panels::kLeftUnderPage, 1), {});
+    shell::drawSlotFrame(slot::kPanelRight2, art::panels::kRightX, art::panels::kRightY, 1);
+    if (data.historyShown || portraitFillsFrame()) {
+        platform::fillRect(44, 109, 302, 110, 1, 1, 1, 1);
+        platform::fillRect(44, 366, 302, 367, 1, 1, 1, 1);
+        platform::fillRect(44, 110, 45, 366, 1, 1, 1, 1);
+        platform::fillRect(301, 110, 302, 366, 1, 1, 1, 1);
+    } else {
+        platform::fillRect(44, 109, 302, 367, 1, 1, 1, 1);
+    }
     const std::string name = selected ? world::displayName(career.selectedBoxer) : std::string();
     if (data.historyShown)
         drawHistory(name);

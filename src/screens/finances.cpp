@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/menu_sheet.h"
+#include "art/panels_sheet.h"
 #include "art/panright01_sheet.h"
 #include "career/accounts.h"
 #include "platform/format.h"
@@ -357,12 +358,19 @@ void setUp() {
     offerButtons();
 }
 
+// The black column, the right panel and the page's picture cover all but the edges of the left panel,
+// and the panels the background: only what shows of each is drawn.
 void draw() {
-    drawCareerBackground();
-    shell::drawSlotFrame(kPanelLeft, 36, 100, 1);
+    drawCareerBackgroundAround({kPanelLeft, kPanelRight1});
+    shell::drawSlot(kMenu, menu::kBackgroundBesideBooks, menu::kBackgroundBesideBooks.x, menu::kBackgroundBesideBooks.y);
+    drawPanelParts(art::panels::kLeftAroundColumn, {});
     shell::drawSlot(kPanelRight1, books::kPanel, books::kPanelX, books::kPanelY);
     platform::drawLine(250, 101, 250, 499, 1, 1, 1, 1);
-    platform::fillRect(37, 101, 249, 499, 0, 0, 0, 1);
+    // The column around the page's picture, (55, 135)-(235, 315).
+    platform::fillRect(37, 101, 249, 135, 0, 0, 0, 1);
+    platform::fillRect(37, 315, 249, 499, 0, 0, 0, 1);
+    platform::fillRect(37, 135, 55, 315, 0, 0, 0, 1);
+    platform::fillRect(235, 135, 249, 315, 0, 0, 0, 1);
     for (int id = kPreviousPage; id <= kInForce; ++id) drawButtonFrom(id, kMenu, 0.8f);
     shell::drawSlot(kMenu, menu::financePage(data.financePage), 55, 135);
     switch (data.financePage) {

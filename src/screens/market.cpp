@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/menu_sheet.h"
+#include "art/panels_sheet.h"
 #include "art/ranks_sheet.h"
 #include "career/hiring.h"
 #include "platform/format.h"
@@ -30,7 +31,7 @@ namespace {
 using shell::Help;
 using world::career;
 namespace menu = art::menu;
-using shell::slot::kMenu, shell::slot::kPanelLeft, shell::slot::kPanelRight2, shell::slot::kRanks;
+using shell::slot::kMenu, shell::slot::kRanks;
 
 namespace ranks = art::ranks;  // gfx/RANKS.jpg, shared with the rankings screen
 
@@ -217,10 +218,11 @@ float blinkAlpha(uint32_t now) {
     return std::clamp(f, 0.0f, 0.3f);
 }
 
+// The skills page and the list cover much of the panels, and the panels the background: only what shows
+// of each is drawn.
 void drawPanels() {
-    drawCareerBackground();
-    shell::drawSlotFrame(kPanelLeft, 36, 100, 1);
-    shell::drawSlotFrame(kPanelRight2, 546, 100, 1);
+    drawCareerBackgroundAround({shell::slot::kPanelLeft, shell::slot::kPanelRight2});
+    drawPanelParts(art::panels::kLeftAroundMarket, art::panels::kRightAroundList);
     shell::drawSlot(kMenu, menu::kSkillsPanel, 44, 375);
     shell::drawSlot(kMenu, menu::kMarketHeader, 432, 105);
     shell::drawSlot(kMenu, menu::kPageLeftDim, 470, 469);
