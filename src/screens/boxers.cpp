@@ -235,10 +235,13 @@ void drawSkillsPage(const world::Boxer& b) {
     constexpr Track kTracks[7] = {{0, 50, 400},  {2, 50, 423},  {1, 50, 446}, {3, 234, 400},
                                   {4, 234, 423}, {6, 234, 446}, {5, 50, 469}};
     const float q = stable::ceilingFactor(career.manager.skillInsight);
+    // Every bar first, then the numbers: a bar lies in its own row, left of its number.
     for (const Track& t : kTracks) {
         const float x0 = static_cast<float>(t.x0), y = static_cast<float>(t.y);
         platform::fillRect(x0, y, x0 + 1 + static_cast<float>(b.potential[t.skill]) * 1.5f * q, y + 18, 0.4f, 0, 0, 1);
         platform::fillRect(x0, y, x0 + b.skill[t.skill] * 1.5f, y + 18, 0.7f, 0, 0, 1);
+    }
+    for (const Track& t : kTracks) {
         const bool left = t.x0 == 50;
         font().numberCentered(static_cast<int>(b.skill[t.skill]), left ? 202 : 385, left ? 229 : 412, t.y + 3);
     }
@@ -311,6 +314,7 @@ void drawContractPage(const world::Boxer& b) {
 
 // Drawn after the hovered button's highlight: the hovered row keeps its opaque band, the others lie at
 // alpha 0.8 on the panel, and the texts go over both.
+// Every row's band goes first, then the texts: a row's texts lie on its own band only.
 void drawStableList() {
     int row = 0;
     for (int16_t b : career.manager.stable) {
@@ -320,6 +324,11 @@ void drawStableList() {
         if (shell::buttons.hoveredButton != id)
             shell::drawSlotTransformed(slot::kMenu, r.sheetX, r.sheetY, r.sheetX + r.width, r.sheetY + r.height, r.x,
                                        r.y, 0.8f);
+        ++row;
+    }
+    row = 0;
+    for (int16_t b : career.manager.stable) {
+        if (b < 0) continue;
         if (validBoxer(b)) {
             const world::Boxer& boxer = career.boxers[b];
             const bool nationKnown = boxer.nation >= 1 && boxer.nation <= world::kNationCount;
