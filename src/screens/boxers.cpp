@@ -313,8 +313,8 @@ void drawContractPage(const world::Boxer& b) {
 }
 
 // Drawn after the hovered button's highlight: the hovered row keeps its opaque band, the others lie at
-// alpha 0.8 on the panel, and the texts go over both.
-// Every row's band goes first, then the texts: a row's texts lie on its own band only.
+// alpha 0.8 on the panel, and the texts go over both. Every band goes first, then every text: a row's
+// texts lie on its own band only.
 void drawStableList() {
     int row = 0;
     for (int16_t b : career.manager.stable) {

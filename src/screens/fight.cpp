@@ -207,7 +207,6 @@ std::string_view fitted(std::string_view text) {
     return text;
 }
 
-// The log: twelve lines from the first shown, each with its time and icon.
 // The panel's opaque blocks lie where the background was left out.
 static_assert(text_only::kPanelAt.x + text_only::kPanelOpaque[0].x == room::kUnderTextLog[0].x &&
               text_only::kPanelAt.y + text_only::kPanelOpaque[0].y == room::kUnderTextLog[0].y &&
@@ -230,6 +229,7 @@ void drawLogPanel() {
         shell::drawSlotBlended(shell::slot::kTextOnly, r, at.x + r.x, at.y + r.y);
 }
 
+// The log: twelve lines from the first shown, each with its time and icon.
 void drawLog() {
     drawLogPanel();
     font().textCentered("Description", 28, 325, text_only::kHeaderY);
