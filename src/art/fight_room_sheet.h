@@ -11,6 +11,12 @@ constexpr Region rect(int x, int y, int w, int h) {
 }
 
 inline constexpr Region kBackground{0, 0, 800, 600};
+// The background around the text-only view's opaque blocks, (27, 37)-(474, 59) and (27, 67)-(474, 425)
+// (art/text_only_sheet.h), each part drawn where it lies.
+inline constexpr Region kAroundTextLog[] = {
+    {0, 0, 800, 37}, {0, 37, 27, 388}, {474, 37, 326, 388}, {27, 59, 447, 8}, {0, 425, 800, 175},
+};
+inline constexpr Region kUnderTextLog[] = {{27, 37, 447, 22}, {27, 67, 447, 358}};
 
 // Pace button k = 0 slow, 1 medium, 2 fast; drawn at alpha 0.8 at paceButtonAt(k).
 constexpr Region paceButton(int k) { return rect(k * 100 + 8, 645, 78, 40); }
@@ -32,7 +38,11 @@ constexpr int poolBarX(int fighter, int pool) { return fighter * 150 + pool * 50
 inline constexpr Region kCommentary{0, 500, 450, 100};  // the lines under the ring; a click goes on
 
 inline constexpr NamedRegion kRegions[] = {
-    {"background", kBackground}, {"slow", paceButton(0)}, {"medium", paceButton(1)}, {"fast", paceButton(2)},
+    {"background", kBackground},
+    {"above the text log", kAroundTextLog[0]}, {"left of the text log", kAroundTextLog[1]},
+    {"right of the text log", kAroundTextLog[2]}, {"between the text log's blocks", kAroundTextLog[3]},
+    {"below the text log", kAroundTextLog[4]},
+    {"under the text log's header", kUnderTextLog[0]}, {"under the text log's rows", kUnderTextLog[1]}, {"slow", paceButton(0)}, {"medium", paceButton(1)}, {"fast", paceButton(2)},
     {"crowd 1", crowd(1)},       {"crowd 2", crowd(2)},   {"crowd 3", crowd(3)},
 };
 

@@ -14,6 +14,15 @@ constexpr Region rect(int x, int y, int w, int h) {
 
 // The background of the boxers, finances, rankings, market and game-menu screens, at (0, 0).
 inline constexpr Region kBackground{0, 0, 800, 600};
+// The background around the content area (36, 100)-(764, 500), each part drawn where it lies on the
+// background: the screens that cover the whole area with opaque panels draw only these.
+inline constexpr Region kBackgroundAbove{0, 0, 800, 100};
+inline constexpr Region kBackgroundBelow{0, 500, 800, 100};
+inline constexpr Region kBackgroundLeft{0, 100, 36, 400};
+inline constexpr Region kBackgroundRight{764, 100, 36, 400};
+inline constexpr Region kBackgroundAround[] = {kBackgroundAbove, kBackgroundBelow, kBackgroundLeft, kBackgroundRight};
+// The two columns beside the finances screen's right panel, which ends at x 762.
+inline constexpr Region kBackgroundBesideBooks{762, 100, 2, 400};
 // Navigation button k = 1..6: its hot spot on the screen and its lit picture on the sheet. Neighbours
 // share one pixel column.
 constexpr Region navCell(int k) { return rect(25 + 75 * (k - 1), 19, 76, 75); }
@@ -89,6 +98,9 @@ inline constexpr Region kNameStrip{700, 1005, 256, 17};
 
 inline constexpr NamedRegion kRegions[] = {
     {"background", kBackground},
+    {"background above", kBackgroundAbove}, {"background below", kBackgroundBelow},
+    {"background left", kBackgroundLeft}, {"background right", kBackgroundRight},
+    {"background beside the books", kBackgroundBesideBooks},
     {"navigation lit 1", navLit(1)}, {"navigation lit 2", navLit(2)}, {"navigation lit 3", navLit(3)},
     {"navigation lit 4", navLit(4)}, {"navigation lit 5", navLit(5)}, {"navigation lit 6", navLit(6)},
     {"navigation label 1", navLabel(1)}, {"navigation label 2", navLabel(2)},

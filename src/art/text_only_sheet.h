@@ -11,6 +11,14 @@ namespace art::text_only {
 inline constexpr Region kPanel{0, 0, 455, 410};
 inline constexpr Region kPanelAt{23, 30, 455, 410};
 inline constexpr int kPanelArtHeight = 398;  // painted rows of the panel
+// The panel in parts, each drawn at kPanelAt plus its place on the sheet: the two fully opaque
+// blocks (the header row, and the rows of the log under the header's see-through band), drawn opaque,
+// and the rest of the painted rows around them, blended.
+inline constexpr Region kPanelOpaque[] = {{4, 7, 447, 22}, {4, 37, 447, 358}};
+inline constexpr Region kPanelEdges[] = {
+    {0, 0, 455, 7}, {0, 29, 455, 8}, {0, 395, 455, 3},
+    {0, 7, 4, 22}, {451, 7, 4, 22}, {0, 37, 4, 358}, {451, 37, 4, 358},
+};
 // Where the screen writes on the panel: the headers at y 42, line i of twelve at y 76 + 30i; text
 // from x 28, the time centred in 330..435, the icon at x 440.
 inline constexpr int kHeaderY = 42;
@@ -35,7 +43,11 @@ inline constexpr Region kPlayerIcon{458, 42, 37, 32};
 inline constexpr Region kRefereeIcon{458, 75, 37, 29};
 
 inline constexpr NamedRegion kRegions[] = {
-    {"panel", kPanel},           {"scroll up", kScrollUp},       {"scroll down", kScrollDown},
+    {"panel", kPanel},
+    {"panel header block", kPanelOpaque[0]}, {"panel log block", kPanelOpaque[1]},
+    {"panel top edge", kPanelEdges[0]}, {"panel band", kPanelEdges[1]}, {"panel bottom edge", kPanelEdges[2]},
+    {"panel header left", kPanelEdges[3]}, {"panel header right", kPanelEdges[4]},
+    {"panel log left", kPanelEdges[5]}, {"panel log right", kPanelEdges[6]},           {"scroll up", kScrollUp},       {"scroll down", kScrollDown},
     {"fight over", kFightOver},  {"round over", kRoundOver},     {"click on", kClickOn},
     {"opponent icon", kOpponentIcon}, {"player icon", kPlayerIcon}, {"referee icon", kRefereeIcon},
 };

@@ -235,10 +235,13 @@ void drawSkillsPage(const world::Boxer& b) {
     constexpr Track kTracks[7] = {{0, 50, 400},  {2, 50, 423},  {1, 50, 446}, {3, 234, 400},
                                   {4, 234, 423}, {6, 234, 446}, {5, 50, 469}};
     const float q = stable::ceilingFactor(career.manager.skillInsight);
+    // Every bar first, then the numbers: a bar lies in its own row, left of its number.
     for (const Track& t : kTracks) {
         const float x0 = static_cast<float>(t.x0), y = static_cast<float>(t.y);
         platform::fillRect(x0, y, x0 + 1 + static_cast<float>(b.potential[t.skill]) * 1.5f * q, y + 18, 0.4f, 0, 0, 1);
         platform::fillRect(x0, y, x0 + b.skill[t.skill] * 1.5f, y + 18, 0.7f, 0, 0, 1);
+    }
+    for (const Track& t : kTracks) {
         const bool left = t.x0 == 50;
         font().numberCentered(static_cast<int>(b.skill[t.skill]), left ? 202 : 385, left ? 229 : 412, t.y + 3);
     }
@@ -310,7 +313,8 @@ void drawContractPage(const world::Boxer& b) {
 }
 
 // Drawn after the hovered button's highlight: the hovered row keeps its opaque band, the others lie at
-// alpha 0.8 on the panel, and the texts go over both.
+// alpha 0.8 on the panel, and the texts go over both. Every band goes first, then every text: a row's
+// texts lie on its own band only.
 void drawStableList() {
     int row = 0;
     for (int16_t b : career.manager.stable) {
@@ -320,6 +324,11 @@ void drawStableList() {
         if (shell::buttons.hoveredButton != id)
             shell::drawSlotTransformed(slot::kMenu, r.sheetX, r.sheetY, r.sheetX + r.width, r.sheetY + r.height, r.x,
                                        r.y, 0.8f);
+        ++row;
+    }
+    row = 0;
+    for (int16_t b : career.manager.stable) {
+        if (b < 0) continue;
         if (validBoxer(b)) {
             const world::Boxer& boxer = career.boxers[b];
             const bool nationKnown = boxer.nation >= 1 && boxer.nation <= world::kNationCount;
@@ -338,12 +347,29 @@ void drawStableList() {
     }
 }
 
+// A portrait covers the white frame's inside, (45, 110)-(301, 366), as the history's black does.
+bool portraitFillsFrame() {
+    const shell::PictureSlot& p = shell::slots[slot::kPortrait];
+    return p.picture && p.frame == 0 && p.frameWidth >= 256 && p.frameHeight >= 256;
+}
+
+// The portrait, the tab column and the profile page cover much of the left panel, and the panels the
+// background: only what shows of each is drawn.
 void draw() {
-    drawCareerBackground();
-    shell::drawSlotFrame(slot::kPanelLeft, art::panels::kLeftX, art::panels::kLeftY, 1);
-    shell::drawSlotFrame(slot::kPanelRight2, art::panels::kRightX, art::panels::kRightY, 1);
-    platform::fillRect(44, 109, 302, 367, 1, 1, 1, 1);
     const bool selected = validBoxer(career.selectedBoxer);
+    const bool pageShown = selected && career.profileTab >= kProfileSkills && career.profileTab <= kProfileContract;
+    drawCareerBackgroundAround({slot::kPanelLeft, slot::kPanelRight2});
+    drawPanelParts(art::panels::kLeftAroundProfile, {});
+    if (!pageShown) drawPanelParts(std::span(&art::panels::kLeftUnderPage, 1), {});
+    shell::drawSlotFrame(slot::kPanelRight2, art::panels::kRightX, art::panels::kRightY, 1);
+    if (data.historyShown || portraitFillsFrame()) {
+        platform::fillRect(44, 109, 302, 110, 1, 1, 1, 1);
+        platform::fillRect(44, 366, 302, 367, 1, 1, 1, 1);
+        platform::fillRect(44, 110, 45, 366, 1, 1, 1, 1);
+        platform::fillRect(301, 110, 302, 366, 1, 1, 1, 1);
+    } else {
+        platform::fillRect(44, 109, 302, 367, 1, 1, 1, 1);
+    }
     const std::string name = selected ? world::displayName(career.selectedBoxer) : std::string();
     if (data.historyShown)
         drawHistory(name);

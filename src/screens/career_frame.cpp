@@ -1,6 +1,7 @@
 #include "screens/career_frame.h"
 
 #include "art/menu_sheet.h"
+#include "art/panels_sheet.h"
 #include "shell/buttons.h"
 #include "shell/resources.h"
 #include "shell/slots.h"
@@ -40,6 +41,23 @@ void careerFrameSetUp() {
 }
 
 void drawCareerBackground() { shell::drawSlot(shell::slot::kMenu, art::menu::kBackground, 0, 0); }
+
+void drawCareerBackgroundAround(std::initializer_list<int> panelSlots) {
+    for (int s : panelSlots) {
+        if (!shell::slots[static_cast<size_t>(s)].picture) {
+            drawCareerBackground();
+            return;
+        }
+    }
+    for (const art::Region& r : art::menu::kBackgroundAround) shell::drawSlot(shell::slot::kMenu, r, r.x, r.y);
+}
+
+void drawPanelParts(std::span<const art::Region> left, std::span<const art::Region> right) {
+    namespace panels = art::panels;
+    for (const art::Region& r : left) shell::drawSlot(shell::slot::kPanelLeft, r, panels::kLeftX + r.x, panels::kLeftY + r.y);
+    for (const art::Region& r : right)
+        shell::drawSlot(shell::slot::kPanelRight2, r, panels::kRightX + r.x, panels::kRightY + r.y);
+}
 
 void finishCareerDraw() {
     shell::drawStatusBar();

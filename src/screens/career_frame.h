@@ -2,8 +2,10 @@
 // The frame every career screen shares: the common sheet's background, the navigation bar, the status
 // bar and help line. A career screen's draw is drawCareerBackground(), its own contents, then
 // finishCareerDraw().
+#include <initializer_list>
 #include <span>
 
+#include "art/region.h"
 #include "shell/screen_frame.h"
 
 namespace screens {
@@ -12,6 +14,11 @@ namespace screens {
 // the main menu; buttonCount becomes 7 (the screen raises it for its own buttons).
 void careerFrameSetUp();
 void drawCareerBackground();
+// The background around the content area only, for the screens that cover the area with the opaque
+// panels of these slots; all of it while one of them holds no picture.
+void drawCareerBackgroundAround(std::initializer_list<int> panelSlots);
+// Parts of the two halves of the content area's panels (art/panels_sheet.h), each where it lies.
+void drawPanelParts(std::span<const art::Region> left, std::span<const art::Region> right);
 // The status bar with the screen's help lines, then the hovered button's highlight.
 void finishCareerDraw();
 

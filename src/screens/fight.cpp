@@ -4,6 +4,7 @@
 // scrolls the log and, in the text-only view, clicks the commentary area to go on after the bell.
 #include "screens/fight.h"
 
+#include <span>
 #include <string_view>
 
 #include "art/fight_room_sheet.h"
@@ -206,9 +207,31 @@ std::string_view fitted(std::string_view text) {
     return text;
 }
 
+// The panel's opaque blocks lie where the background was left out.
+static_assert(text_only::kPanelAt.x + text_only::kPanelOpaque[0].x == room::kUnderTextLog[0].x &&
+              text_only::kPanelAt.y + text_only::kPanelOpaque[0].y == room::kUnderTextLog[0].y &&
+              text_only::kPanelOpaque[0].w == room::kUnderTextLog[0].w &&
+              text_only::kPanelOpaque[0].h == room::kUnderTextLog[0].h);
+static_assert(text_only::kPanelAt.x + text_only::kPanelOpaque[1].x == room::kUnderTextLog[1].x &&
+              text_only::kPanelAt.y + text_only::kPanelOpaque[1].y == room::kUnderTextLog[1].y &&
+              text_only::kPanelOpaque[1].w == room::kUnderTextLog[1].w &&
+              text_only::kPanelOpaque[1].h == room::kUnderTextLog[1].h);
+
+void drawRoomParts(std::span<const art::Region> parts) {
+    for (const art::Region& r : parts) shell::drawSlot(shell::slot::kFight, r, r.x, r.y);
+}
+
+// The panel's opaque blocks go over the ring opaque, its edges blended; its clear last rows are left out.
+void drawLogPanel() {
+    const art::Region at = text_only::kPanelAt;
+    for (const art::Region& r : text_only::kPanelOpaque) shell::drawSlot(shell::slot::kTextOnly, r, at.x + r.x, at.y + r.y);
+    for (const art::Region& r : text_only::kPanelEdges)
+        shell::drawSlotBlended(shell::slot::kTextOnly, r, at.x + r.x, at.y + r.y);
+}
+
 // The log: twelve lines from the first shown, each with its time and icon.
 void drawLog() {
-    shell::drawSlotBlended(shell::slot::kTextOnly, text_only::kPanel, text_only::kPanelAt.x, text_only::kPanelAt.y);
+    drawLogPanel();
     font().textCentered("Description", 28, 325, text_only::kHeaderY);
     font().textCentered("Time", 330, 435, text_only::kHeaderY);
     font().textCentered("?", 440, 465, text_only::kHeaderY);
@@ -227,9 +250,14 @@ void drawLog() {
     }
 }
 
+// In the text-only view the log's panel covers most of the ring: the background is drawn around it.
 void draw() {
     platform::setLinearFiltering();
-    shell::drawSlot(shell::slot::kFight, room::kBackground, 0, 0);
+    const bool textLog = bout.textOnly && shell::slots[shell::slot::kTextOnly].picture;
+    if (textLog)
+        drawRoomParts(room::kAroundTextLog);
+    else
+        shell::drawSlot(shell::slot::kFight, room::kBackground, 0, 0);
     fight::FrameHooks hooks;
     hooks.drawScene = drawScene;
     hooks.drawClock = drawClock;
@@ -237,7 +265,10 @@ void draw() {
     hooks.drawBanners = drawBanners;
     hooks.commentary = commentary;
     hooks.enter = enter;
-    if (fight::boutFrame(hooks)) return;  // the round or the bout is over: another screen is up
+    if (fight::boutFrame(hooks)) {  // the round or the bout is over: another screen is up
+        if (textLog) drawRoomParts(room::kUnderTextLog);  // no log goes over the ring in this frame
+        return;
+    }
     shell::drawStatusBar();
     shell::drawHoveredButton();
     for (int id = kSlow; id <= kFast; ++id) drawButton(id, shell::slot::kFight);

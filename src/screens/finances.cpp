@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/menu_sheet.h"
+#include "art/panels_sheet.h"
 #include "art/panright01_sheet.h"
 #include "career/accounts.h"
 #include "platform/format.h"
@@ -235,6 +236,8 @@ constexpr int kChartX = 272, kChartStep = 39;
 int thisMonth() { return career.month >= 0 && career.month < 12 ? career.month : 0; }
 int lastMonth() { return (thisMonth() + 11) % 12; }
 
+// The tables draw their strips first, then their texts, then the chart's bars: no text lies under a
+// strip and no bar over a text, so the picture is the same as row by row, in far fewer draws.
 void valueStrips(int y) {
     shell::drawSlotAlpha(kPanelRight1, books::kValueStrip, 480, static_cast<float>(y), kStripAlpha);
     shell::drawSlotAlpha(kPanelRight1, books::kValueStrip, 605, static_cast<float>(y), kStripAlpha);
@@ -251,79 +254,122 @@ void rowValues(int now, int before, int y) {
 }
 
 void columnHeads(int stripY) {
-    valueStrips(stripY);
     font().textCentered(shell::text(kTextThisMonth), 500, 568, stripY + 4);
     font().textCentered(shell::text(kTextLastMonth), 620, 698, stripY + 4);
 }
 
-// The month strips with their names between two white lines.
 void monthStrips(int y) {
     for (int q = 0; q < 12; ++q) {
         const int x = kChartX + kChartStep * q;
         shell::drawSlotAlpha(kPanelRight1, books::kMonthStrip, static_cast<float>(x), static_cast<float>(y), kStripAlpha);
+    }
+}
+
+// The month names between two white lines.
+void monthNames(int y) {
+    for (int q = 0; q < 12; ++q) {
+        const int x = kChartX + kChartStep * q;
         font().textCentered(shell::texts.monthAbbrev[q], x, x + 38, y + 5);
     }
     platform::drawLine(272, static_cast<float>(y + 20), 737, static_cast<float>(y + 20), 1, 1, 1, 1);
     platform::drawLine(272, static_cast<float>(y), 737, static_cast<float>(y), 1, 1, 1, 1);
 }
 
+// A rectangle of no height fills nothing.
+void fill(float x1, float y1, float x2, float y2, float r, float g, float b) {
+    if (y1 != y2 && x1 != x2) platform::fillRect(x1, y1, x2, y2, r, g, b, 1);
+}
+
 float shade(float component) { return std::clamp(component, 0.0f, 1.0f); }
+
+// Whether every bar's number, centred over the bar in x + 2 .. x + 33, ends before the next bar: then
+// the numbers can follow all the bars. A number that reaches over its neighbour goes, as always,
+// before the neighbour's bar.
+template <typename Shown>
+bool numbersApart(const career::Chart& chart, Shown shown) {
+    for (int q = 0; q + 1 < 12; ++q) {
+        if (!shown(q)) continue;
+        const int left = kChartX + kChartStep * q + 2, right = left + 31;
+        const int width = font().textWidth(std::to_string(chart.bars[q].total));
+        if (left + (right - width - left) / 2 + width > kChartX + kChartStep * (q + 1)) return false;
+    }
+    return true;
+}
 
 void drawSumTable(const int16_t (&v)[12][4], bool income) {
     const int m = thisMonth(), p = lastMonth();
     const char (*names)[24] = income ? shell::texts.shortList3 : shell::texts.shortList4;
+    for (int k = 0; k < 4; ++k) rowStrips(325 + 22 * k - 3);
+    rowStrips(414);
+    valueStrips(300);
+    monthStrips(275);
+
     int sumNow = 0, sumBefore = 0;
     for (int k = 0; k < 4; ++k) {
         const int y = 325 + 22 * k;
-        rowStrips(y - 3);
         font().textCentered(names[k], 280, 460, y);
         rowValues(v[m][k], v[p][k], y);
         sumNow += v[m][k];
         sumBefore += v[p][k];
     }
-    rowStrips(414);
     font().textCentered(shell::text(income ? kTextTotalIncome : kTextTotalExpenses), 280, 460, 417);
     rowValues(sumNow, sumBefore, 418);
     columnHeads(300);
+    monthNames(275);
 
-    monthStrips(275);
     const career::Chart chart = career::sumChart(v);
+    const bool apart = numbersApart(chart, [](int) { return true; });
+    auto number = [&](int q) {
+        const int x = kChartX + kChartStep * q;
+        font().numberCentered(chart.bars[q].total, x + 2, x + 33, static_cast<int>(270 - chart.bars[q].height - 14));
+    };
     for (int q = 0; q < 12; ++q) {
         const auto x = static_cast<float>(kChartX + kChartStep * q);
-        const career::ChartBar& bar = chart.bars[q];
-        const float h = bar.height;
-        platform::fillRect(x + 1, 271, x + 34, 269 - h, 0, 0, 0, 1);
-        const float c = shade(bar.colour);
-        platform::fillRect(x + 2, 270, x + 33, 270 - h, income ? 0 : c, income ? c : 0, 0, 1);
-        font().numberCentered(bar.total, static_cast<int>(x) + 2, static_cast<int>(x) + 33,
-                              static_cast<int>(270 - h - 14));
+        const float h = chart.bars[q].height;
+        fill(x + 1, 271, x + 34, 269 - h, 0, 0, 0);
+        const float c = shade(chart.bars[q].colour);
+        fill(x + 2, 270, x + 33, 270 - h, income ? 0 : c, income ? c : 0, 0);
+        if (!apart) number(q);
     }
+    if (apart)
+        for (int q = 0; q < 12; ++q) number(q);
 }
 
 void drawBalanceTable() {
     const career::Chart chart = career::balanceChart(career.monthIncome, career.monthExpense);
     rowStrips(414);
+    valueStrips(390);
+    monthStrips(255);
     font().textCentered(shell::text(kTextBalance), 280, 460, 417);
     rowValues(chart.bars[thisMonth()].total, chart.bars[lastMonth()].total, 418);
     columnHeads(390);
+    monthNames(255);
 
-    monthStrips(255);
+    const bool apart = numbersApart(chart, [&](int q) { return chart.bars[q].total != 0; });
+    auto number = [&](int q) {
+        const career::ChartBar& bar = chart.bars[q];
+        const int left = kChartX + kChartStep * q + 2, right = left + 31;
+        if (bar.total > 0)
+            font().numberCentered(bar.total, left, right, static_cast<int>(250 - bar.height - 14));
+        else if (bar.total < 0)
+            font().numberCentered(bar.total, left, right, static_cast<int>(290 + bar.height + 14));
+    };
     for (int q = 0; q < 12; ++q) {
         const auto x = static_cast<float>(kChartX + kChartStep * q);
         const career::ChartBar& bar = chart.bars[q];
         const float h = bar.height;
         const float c = shade(bar.colour);
-        const int left = static_cast<int>(x) + 2, right = static_cast<int>(x) + 33;
         if (bar.total > 0) {
-            platform::fillRect(x + 2, 251, x + 34, 249 - h, 0, 0, 0, 1);
-            platform::fillRect(x + 3, 250, x + 33, 250 - h, 0, c, 0, 1);
-            font().numberCentered(bar.total, left, right, static_cast<int>(250 - h - 14));
+            fill(x + 2, 251, x + 34, 249 - h, 0, 0, 0);
+            fill(x + 3, 250, x + 33, 250 - h, 0, c, 0);
         } else if (bar.total < 0) {
-            platform::fillRect(x + 2, 278, x + 34, 299 + h, 0, 0, 0, 1);
-            platform::fillRect(x + 3, 279, x + 33, 298 + h, c, 0, 0, 1);
-            font().numberCentered(bar.total, left, right, static_cast<int>(290 + h + 14));
+            fill(x + 2, 278, x + 34, 299 + h, 0, 0, 0);
+            fill(x + 3, 279, x + 33, 298 + h, c, 0, 0);
         }
+        if (!apart) number(q);
     }
+    if (apart)
+        for (int q = 0; q < 12; ++q) number(q);
 }
 
 void drawBooks() {
@@ -357,12 +403,19 @@ void setUp() {
     offerButtons();
 }
 
+// The black column, the right panel and the page's picture cover all but the edges of the left panel,
+// and the panels the background: only what shows of each is drawn.
 void draw() {
-    drawCareerBackground();
-    shell::drawSlotFrame(kPanelLeft, 36, 100, 1);
+    drawCareerBackgroundAround({kPanelLeft, kPanelRight1});
+    shell::drawSlot(kMenu, menu::kBackgroundBesideBooks, menu::kBackgroundBesideBooks.x, menu::kBackgroundBesideBooks.y);
+    drawPanelParts(art::panels::kLeftAroundColumn, {});
     shell::drawSlot(kPanelRight1, books::kPanel, books::kPanelX, books::kPanelY);
     platform::drawLine(250, 101, 250, 499, 1, 1, 1, 1);
-    platform::fillRect(37, 101, 249, 499, 0, 0, 0, 1);
+    // The column around the page's picture, (55, 135)-(235, 315).
+    platform::fillRect(37, 101, 249, 135, 0, 0, 0, 1);
+    platform::fillRect(37, 315, 249, 499, 0, 0, 0, 1);
+    platform::fillRect(37, 135, 55, 315, 0, 0, 0, 1);
+    platform::fillRect(235, 135, 249, 315, 0, 0, 0, 1);
     for (int id = kPreviousPage; id <= kInForce; ++id) drawButtonFrom(id, kMenu, 0.8f);
     shell::drawSlot(kMenu, menu::financePage(data.financePage), 55, 135);
     switch (data.financePage) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/menu_sheet.h"
+#include "art/panels_sheet.h"
 #include "art/ranks_sheet.h"
 #include "career/hiring.h"
 #include "platform/format.h"
@@ -30,7 +31,7 @@ namespace {
 using shell::Help;
 using world::career;
 namespace menu = art::menu;
-using shell::slot::kMenu, shell::slot::kPanelLeft, shell::slot::kPanelRight2, shell::slot::kRanks;
+using shell::slot::kMenu, shell::slot::kRanks;
 
 namespace ranks = art::ranks;  // gfx/RANKS.jpg, shared with the rankings screen
 
@@ -217,10 +218,11 @@ float blinkAlpha(uint32_t now) {
     return std::clamp(f, 0.0f, 0.3f);
 }
 
+// The skills page and the list cover much of the panels, and the panels the background: only what shows
+// of each is drawn.
 void drawPanels() {
-    drawCareerBackground();
-    shell::drawSlotFrame(kPanelLeft, 36, 100, 1);
-    shell::drawSlotFrame(kPanelRight2, 546, 100, 1);
+    drawCareerBackgroundAround({shell::slot::kPanelLeft, shell::slot::kPanelRight2});
+    drawPanelParts(art::panels::kLeftAroundMarket, art::panels::kRightAroundList);
     shell::drawSlot(kMenu, menu::kSkillsPanel, 44, 375);
     shell::drawSlot(kMenu, menu::kMarketHeader, 432, 105);
     shell::drawSlot(kMenu, menu::kPageLeftDim, 470, 469);
@@ -254,12 +256,13 @@ void drawFilters() {
     font().textCentered(shell::text(kTextMinimumSkills), 55, 402, 379);
 
     for (int id = kLowerFilter0; id <= kSearch; ++id) drawButtonAlpha(id, 0.8f);
+    // The bands lie above the filters' numbers: all of them go first, in one draw.
+    for (int k = 0; k < 3; ++k) shell::drawSlotAlpha(kRanks, ranks::kChartBand, 44, static_cast<float>(253 + 26 * k), 0.6f);
+    shell::drawSlotAlpha(kRanks, ranks::kChartBandTop, 44, 331, 0.6f);
     for (int k = 0; k < 3; ++k) {
-        shell::drawSlotAlpha(kRanks, ranks::kChartBand, 44, static_cast<float>(253 + 26 * k), 0.6f);
         font().numberCentered(career.marketMinSkill[k], 180, 210, 403 + 23 * k);
         font().numberCentered(career.marketMinSkill[k + 3], 365, 395, 403 + 23 * k);
     }
-    shell::drawSlotAlpha(kRanks, ranks::kChartBandTop, 44, 331, 0.6f);
     platform::drawLine(44, 340, 419, 340, 1, 1, 1, 0.8f);
     font().numberCentered(career.marketMinSkill[6], 180, 210, 472);
 }
@@ -303,17 +306,28 @@ void drawList(uint32_t now) {
     if (career.marketLast < 0) return;
     const int insight = career.manager.skillInsight;
     const int mx = shell::buttons.mouseX, my = shell::buttons.mouseY;
-    for (int a = 0; a < career::kMarketRows; ++a) {
+    // The rows' bands first, then every row's texts: a band lies under its own row's texts only.
+    auto rowBoxer = [](int a) {
         const int i = career.marketPage + a;
-        if (i > career.marketLast) break;
-        if (i < 0 || i >= world::kBoxerCount) continue;
+        if (i > career.marketLast) return -2;  // the list ends
+        if (i < 0 || i >= world::kBoxerCount) return -1;
         const int b = career.marketList[i];
-        if (!validBoxer(b)) continue;
-        const world::Boxer& boxer = career.boxers[b];
+        return validBoxer(b) ? b : -1;
+    };
+    for (int a = 0; a < career::kMarketRows; ++a) {
+        const int b = rowBoxer(a);
+        if (b == -2) break;
+        if (b < 0) continue;
         const int top = 124 + 17 * a, bottom = 140 + 17 * a;
-        if (!world::isRanked(boxer)) platform::fillRect(433, top, 756, bottom, 0, 0, 1, 0.5f);
+        if (!world::isRanked(career.boxers[b])) platform::fillRect(433, top, 756, bottom, 0, 0, 1, 0.5f);
         if (mx >= 433 && mx <= 755 && my >= top && my <= bottom)
             platform::fillRect(433, top, 756, bottom, 1, 1, 1, blinkAlpha(now));
+    }
+    for (int a = 0; a < career::kMarketRows; ++a) {
+        const int b = rowBoxer(a);
+        if (b == -2) break;
+        if (b < 0) continue;
+        const world::Boxer& boxer = career.boxers[b];
         font().textLeft(listName(b), 435, 126 + 17 * a);
         // What the manager's insight lets him judge: the same values for the same boxer every frame.
         world::seedRandom(static_cast<uint32_t>(b));

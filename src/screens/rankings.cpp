@@ -246,10 +246,11 @@ void drawBookedFight() {
     font().textRight(platform::formatText("%d $", {static_cast<int>(f.purse)}), 360, 418);
 }
 
+// The challenge panel and the list cover most of the panels, and the panels the background: only what
+// shows of each is drawn.
 void draw() {
-    drawCareerBackground();
-    shell::drawSlotFrame(slot::kPanelLeft, art::panels::kLeftX, art::panels::kLeftY, 1);
-    shell::drawSlotFrame(slot::kPanelRight2, art::panels::kRightX, art::panels::kRightY, 1);
+    drawCareerBackgroundAround({slot::kPanelLeft, slot::kPanelRight2});
+    drawPanelParts(art::panels::kLeftAroundChallenge, art::panels::kRightAroundList);
     shell::drawSlot(slot::kRanks, ranks::kChallengePanel, ranks::kChallengePanelX, ranks::kChallengePanelY);
     if (career.rankingsCategory >= 1 && career.rankingsCategory <= world::kCategoryCount)
         centred(world::fieldText(world::refs.weightCategories[career.rankingsCategory].name), 101, 361, 118);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/sheets.h"
+#include "art/text_only_sheet.h"
 #include "platform/image.h"
 
 namespace {
@@ -32,6 +33,40 @@ TEST(ArtRegions, EveryRegionLiesInsideItsPaintedPicture) {
         std::set<std::string> names;
         for (const art::NamedRegion& n : sheet.regions) EXPECT_TRUE(names.insert(n.name).second) << n.name;
     }
+}
+
+// The text-only view draws its panel in parts: blocks opaque, with no background under them, and the
+// edges blended. A block pixel that is not fully opaque would show wrong, a painted pixel outside every
+// part would be lost, and a pixel in two parts would be blended twice.
+TEST(ArtRegions, TheTextLogPanelsPartsCoverItsPaintedPixelsOnceAndItsBlocksAreOpaque) {
+    namespace text_only = art::text_only;
+    const platform::Image image = platform::loadImageFile(std::string(VARNEL_RUNTIME_DIR) + "/" + text_only::kSheet.file);
+    ASSERT_EQ(image.width, text_only::kSheet.width);
+    const art::Region panel = text_only::kPanel;
+    std::vector<int> parts(static_cast<size_t>(panel.w * panel.h), 0);
+    std::vector<bool> block(parts.size(), false);
+    auto mark = [&](const art::Region& r, bool opaque) {
+        for (int y = r.y; y < r.y2(); ++y)
+            for (int x = r.x; x < r.x2(); ++x) {
+                const size_t i = static_cast<size_t>((y - panel.y) * panel.w + (x - panel.x));
+                ++parts[i];
+                if (opaque) block[i] = true;
+            }
+    };
+    for (const art::Region& r : text_only::kPanelOpaque) mark(r, true);
+    for (const art::Region& r : text_only::kPanelEdges) mark(r, false);
+    int notOpaque = 0, lost = 0, twice = 0;
+    for (int y = panel.y; y < panel.y2(); ++y)
+        for (int x = panel.x; x < panel.x2(); ++x) {
+            const size_t i = static_cast<size_t>((y - panel.y) * panel.w + (x - panel.x));
+            const uint8_t alpha = image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4 + 3];
+            notOpaque += block[i] && alpha != 255;
+            lost += parts[i] == 0 && alpha != 0;
+            twice += parts[i] > 1;
+        }
+    EXPECT_EQ(notOpaque, 0);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(twice, 0);
 }
 
 TEST(ArtRegions, ARegionMovedPastTheEdgeIsReported) {
