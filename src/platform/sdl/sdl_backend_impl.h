@@ -139,6 +139,7 @@ private:
     std::vector<BatchVertex> batch_;
     GLuint batchTexture_ = 0;
     bool batchBlend_ = false;
+    bool batchFill_ = false;  // the batch holds filled rectangles, drawn without a texture
     unsigned nextTexture_ = 1;
 
     SDL_AudioDeviceID audio_ = 0;

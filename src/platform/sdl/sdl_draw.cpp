@@ -83,13 +83,15 @@ void SdlBackend::draw(const DrawCommand& c) {
     // Nearest sampling is much cheaper for a software driver; where it gives the same pixels as
     // linear filtering it is used whatever the filtering chosen.
     const bool nearest = nearest_ || pixelAligned(c);
-    if (!batch_.empty() && (batchTexture_ != t.name || batchBlend_ != blend || t.nearest != nearest)) flushBatch();
+    if (!batch_.empty() && (batchFill_ || batchTexture_ != t.name || batchBlend_ != blend || t.nearest != nearest))
+        flushBatch();
     if (batch_.empty()) {
         glBindTexture(GL_TEXTURE_2D, t.name);
         if (blend) glEnable(GL_BLEND);
         else glDisable(GL_BLEND);
         batchTexture_ = t.name;
         batchBlend_ = blend;
+        batchFill_ = false;
     }
     if (t.nearest != nearest) {
         t.nearest = nearest;
@@ -125,34 +127,40 @@ void SdlBackend::draw(const DrawCommand& c) {
 
 void SdlBackend::flushBatch() {
     if (batch_.empty()) return;
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, stride, &batch_[0].x);
-    glTexCoordPointer(2, GL_FLOAT, stride, &batch_[0].u);
     glColorPointer(4, GL_FLOAT, stride, &batch_[0].r);
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch_.size()));
+    if (batchFill_) {
+        glDisable(GL_TEXTURE_2D);
+        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch_.size()));
+        glEnable(GL_TEXTURE_2D);
+    } else {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, stride, &batch_[0].u);
+        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch_.size()));
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
     glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     batch_.clear();
+    batchFill_ = false;
 }
 
+// Filled rectangles in a row go to the driver as one batch of untextured, blended quads.
 void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
-    flushBatch();
     drawnSinceSwap_ = true;
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glColor4f(r, g, b, a);
-    glBegin(GL_QUADS);
-    glVertex2f(x1, y1);
-    glVertex2f(x2, y1);
-    glVertex2f(x2, y2);
-    glVertex2f(x1, y2);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    if (!batch_.empty() && !batchFill_) flushBatch();
+    if (batch_.empty()) {
+        glEnable(GL_BLEND);
+        batchFill_ = true;
+    }
+    batch_.push_back({x1, y1, 0, 0, r, g, b, a});
+    batch_.push_back({x2, y1, 0, 0, r, g, b, a});
+    batch_.push_back({x2, y2, 0, 0, r, g, b, a});
+    batch_.push_back({x1, y2, 0, 0, r, g, b, a});
 }
 
 void SdlBackend::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
