@@ -139,7 +139,10 @@ private:
     std::vector<BatchVertex> batch_;
     GLuint batchTexture_ = 0;
     bool batchBlend_ = false;
-    bool batchFill_ = false;  // the batch holds filled rectangles, drawn without a texture
+    // What the batch holds: pictures of one texture, or filled rectangles or lines, both drawn
+    // without a texture.
+    enum class BatchKind { Pictures, Fills, Lines };
+    BatchKind batchKind_ = BatchKind::Pictures;
     unsigned nextTexture_ = 1;
 
     SDL_AudioDeviceID audio_ = 0;

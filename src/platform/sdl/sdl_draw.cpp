@@ -83,7 +83,7 @@ void SdlBackend::draw(const DrawCommand& c) {
     // Nearest sampling is much cheaper for a software driver; where it gives the same pixels as
     // linear filtering it is used whatever the filtering chosen.
     const bool nearest = nearest_ || pixelAligned(c);
-    if (!batch_.empty() && (batchFill_ || batchTexture_ != t.name || batchBlend_ != blend || t.nearest != nearest))
+    if (!batch_.empty() && (batchKind_ != BatchKind::Pictures || batchTexture_ != t.name || batchBlend_ != blend || t.nearest != nearest))
         flushBatch();
     if (batch_.empty()) {
         glBindTexture(GL_TEXTURE_2D, t.name);
@@ -91,7 +91,7 @@ void SdlBackend::draw(const DrawCommand& c) {
         else glDisable(GL_BLEND);
         batchTexture_ = t.name;
         batchBlend_ = blend;
-        batchFill_ = false;
+        batchKind_ = BatchKind::Pictures;
     }
     if (t.nearest != nearest) {
         t.nearest = nearest;
@@ -132,9 +132,9 @@ void SdlBackend::flushBatch() {
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, stride, &batch_[0].x);
     glColorPointer(4, GL_FLOAT, stride, &batch_[0].r);
-    if (batchFill_) {
+    if (batchKind_ != BatchKind::Pictures) {
         glDisable(GL_TEXTURE_2D);
-        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch_.size()));
+        glDrawArrays(batchKind_ == BatchKind::Lines ? GL_LINES : GL_QUADS, 0, static_cast<GLsizei>(batch_.size()));
         glEnable(GL_TEXTURE_2D);
     } else {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -145,17 +145,17 @@ void SdlBackend::flushBatch() {
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     batch_.clear();
-    batchFill_ = false;
+    batchKind_ = BatchKind::Pictures;
 }
 
 // Filled rectangles in a row go to the driver as one batch of untextured, blended quads.
 void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
     drawnSinceSwap_ = true;
-    if (!batch_.empty() && !batchFill_) flushBatch();
+    if (!batch_.empty() && batchKind_ != BatchKind::Fills) flushBatch();
     if (batch_.empty()) {
         glEnable(GL_BLEND);
-        batchFill_ = true;
+        batchKind_ = BatchKind::Fills;
     }
     batch_.push_back({x1, y1, 0, 0, r, g, b, a});
     batch_.push_back({x2, y1, 0, 0, r, g, b, a});
@@ -163,19 +163,17 @@ void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float
     batch_.push_back({x1, y2, 0, 0, r, g, b, a});
 }
 
+// Lines in a row go to the driver as one batch too, through the pixel centres.
 void SdlBackend::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
-    flushBatch();
     drawnSinceSwap_ = true;
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glColor4f(r, g, b, a);
-    // Through the pixel centres.
-    glBegin(GL_LINES);
-    glVertex2f(x1 + 0.5f, y1 + 0.5f);
-    glVertex2f(x2 + 0.5f, y2 + 0.5f);
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
+    if (!batch_.empty() && batchKind_ != BatchKind::Lines) flushBatch();
+    if (batch_.empty()) {
+        glEnable(GL_BLEND);
+        batchKind_ = BatchKind::Lines;
+    }
+    batch_.push_back({x1 + 0.5f, y1 + 0.5f, 0, 0, r, g, b, a});
+    batch_.push_back({x2 + 0.5f, y2 + 0.5f, 0, 0, r, g, b, a});
 }
 
 bool SdlBackend::readScreen(Image& out) {

@@ -129,7 +129,7 @@ bool SdlBackend::createPictureTarget() {
 
 void SdlBackend::releaseGl() {
     batch_.clear();  // its texture goes with the context
-    batchFill_ = false;
+    batchKind_ = BatchKind::Pictures;
     // Textures of this context die with it; their handles stay known (stale) until released.
     for (auto& [handle, t] : textures_)
         if (t.context == context_ && t.name) {
