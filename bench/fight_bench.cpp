@@ -66,14 +66,19 @@ uint64_t drawsBetween(uint32_t from, uint32_t to) {
     return n;
 }
 
-void BM_TwelveRoundBout(benchmark::State& state) {
+// The headless backend and the seed of a bout that goes the distance; 0 (and the benchmark skipped)
+// when no seed does.
+uint32_t twelveRoundSeed(benchmark::State& state, const fight::BoutOptions& options) {
     platform::headless::install(0);
-    const fight::BoutOptions options = twelveRoundOptions();
     const uint32_t seed = fullDistanceSeed(options);
-    if (seed == 0) {
-        state.SkipWithError("no seed gives a twelve-round bout");
-        return;
-    }
+    if (seed == 0) state.SkipWithError("no seed gives a twelve-round bout");
+    return seed;
+}
+
+void BM_TwelveRoundBout(benchmark::State& state) {
+    const fight::BoutOptions options = twelveRoundOptions();
+    const uint32_t seed = twelveRoundSeed(state, options);
+    if (seed == 0) return;
     uint64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -95,13 +100,9 @@ BENCHMARK(BM_TwelveRoundBout)->Unit(benchmark::kMicrosecond);
 // else. The draws take the bout's usual divisors, which the compiler knows, so each costs the
 // generator's own multiply and add and a cheap reduction.
 void BM_TwelveRoundBoutDraws(benchmark::State& state) {
-    platform::headless::install(0);
     const fight::BoutOptions options = twelveRoundOptions();
-    const uint32_t seed = fullDistanceSeed(options);
-    if (seed == 0) {
-        state.SkipWithError("no seed gives a twelve-round bout");
-        return;
-    }
+    const uint32_t seed = twelveRoundSeed(state, options);
+    if (seed == 0) return;
     setUpBoxers();
     fight::bout = fight::BoutState{};
     world::seedRandom(seed);

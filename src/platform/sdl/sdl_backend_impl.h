@@ -143,6 +143,7 @@ private:
     // without a texture.
     enum class BatchKind { Pictures, Fills, Lines };
     BatchKind batchKind_ = BatchKind::Pictures;
+    void joinUntexturedBatch(BatchKind kind);
     unsigned nextTexture_ = 1;
 
     SDL_AudioDeviceID audio_ = 0;

@@ -83,8 +83,9 @@ void SdlBackend::draw(const DrawCommand& c) {
     // Nearest sampling is much cheaper for a software driver; where it gives the same pixels as
     // linear filtering it is used whatever the filtering chosen.
     const bool nearest = nearest_ || pixelAligned(c);
-    if (!batch_.empty() && (batchKind_ != BatchKind::Pictures || batchTexture_ != t.name || batchBlend_ != blend || t.nearest != nearest))
-        flushBatch();
+    const bool sameBatch = batchKind_ == BatchKind::Pictures && batchTexture_ == t.name &&
+                           batchBlend_ == blend && t.nearest == nearest;
+    if (!batch_.empty() && !sameBatch) flushBatch();
     if (batch_.empty()) {
         glBindTexture(GL_TEXTURE_2D, t.name);
         if (blend) glEnable(GL_BLEND);
@@ -134,7 +135,8 @@ void SdlBackend::flushBatch() {
     glColorPointer(4, GL_FLOAT, stride, &batch_[0].r);
     if (batchKind_ != BatchKind::Pictures) {
         glDisable(GL_TEXTURE_2D);
-        glDrawArrays(batchKind_ == BatchKind::Lines ? GL_LINES : GL_QUADS, 0, static_cast<GLsizei>(batch_.size()));
+        const GLenum shape = batchKind_ == BatchKind::Lines ? GL_LINES : GL_QUADS;
+        glDrawArrays(shape, 0, static_cast<GLsizei>(batch_.size()));
         glEnable(GL_TEXTURE_2D);
     } else {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -148,30 +150,30 @@ void SdlBackend::flushBatch() {
     batchKind_ = BatchKind::Pictures;
 }
 
-// Filled rectangles in a row go to the driver as one batch of untextured, blended quads.
-void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
-    if (!gl_) return;
+// Filled rectangles in a row, and lines in a row, go to the driver as one batch of untextured,
+// blended shapes: a shape of another kind than the batch's flushes it first.
+void SdlBackend::joinUntexturedBatch(BatchKind kind) {
     drawnSinceSwap_ = true;
-    if (!batch_.empty() && batchKind_ != BatchKind::Fills) flushBatch();
+    if (!batch_.empty() && batchKind_ != kind) flushBatch();
     if (batch_.empty()) {
         glEnable(GL_BLEND);
-        batchKind_ = BatchKind::Fills;
+        batchKind_ = kind;
     }
+}
+
+void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
+    if (!gl_) return;
+    joinUntexturedBatch(BatchKind::Fills);
     batch_.push_back({x1, y1, 0, 0, r, g, b, a});
     batch_.push_back({x2, y1, 0, 0, r, g, b, a});
     batch_.push_back({x2, y2, 0, 0, r, g, b, a});
     batch_.push_back({x1, y2, 0, 0, r, g, b, a});
 }
 
-// Lines in a row go to the driver as one batch too, through the pixel centres.
+// Through the pixel centres.
 void SdlBackend::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
-    drawnSinceSwap_ = true;
-    if (!batch_.empty() && batchKind_ != BatchKind::Lines) flushBatch();
-    if (batch_.empty()) {
-        glEnable(GL_BLEND);
-        batchKind_ = BatchKind::Lines;
-    }
+    joinUntexturedBatch(BatchKind::Lines);
     batch_.push_back({x1 + 0.5f, y1 + 0.5f, 0, 0, r, g, b, a});
     batch_.push_back({x2 + 0.5f, y2 + 0.5f, 0, 0, r, g, b, a});
 }
