@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "art/loadsave_sheet.h"
 #include "art/menu_sheet.h"
@@ -11,6 +12,7 @@
 #include "shell/screen_kit.h"
 #include "shell/state.h"
 #include "shell/status_bar.h"
+#include "shell/texts.h"
 #include "world/save_slot.h"
 
 namespace screens {
@@ -28,6 +30,7 @@ constexpr shell::ButtonDef kButtons[] = {
 };
 
 constexpr float kDim = 0.8f;  // the buttons and the bar, until the buttons are hovered
+constexpr int kTextEmptySlot = 558;
 
 // The titles as the menu was entered: a save shows its new title at the next visit.
 std::array<std::string, world::kSlotCount> titles;
@@ -59,7 +62,12 @@ constexpr shell::Click kClicks[] = {{kLoad, load}, {kSave, save}, {kMainMenu, ma
 void setUp() {
     shell::loadPicture(kLoadSave, "gfx\\LOADSAVE.jpg");
     shell::defineButtons(kButtons);
-    for (int n = 0; n < world::kSlotCount; ++n) titles[static_cast<size_t>(n)] = world::slotTitle(n);
+    // A slot with no file says so in the player's language.
+    for (int n = 0; n < world::kSlotCount; ++n) {
+        std::string title = world::slotTitle(n);
+        if (title == world::kEmptySlotTitle && *shell::text(kTextEmptySlot)) title = shell::text(kTextEmptySlot);
+        titles[static_cast<size_t>(n)] = std::move(title);
+    }
     if (shell::state.previousScreen != shell::kMainMenu) defineNavigationBar();
     shell::buttons.buttonCount = kButtonCount;
 }

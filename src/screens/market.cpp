@@ -347,8 +347,8 @@ void drawList(uint32_t now) {
     // The page numbers count pages of 19 rows although a page shows 20.
     const int pages = career.marketLast / 19;
     const int page = career.marketPage / 19 + 1;
-    const std::string label = pages > 1 ? platform::formatText("Showing page %d/%d", {page, pages})
-                                        : platform::formatText("Showing page %d", {page});
+    const std::string label = pages > 1 ? platform::formatText(shell::text(576), {page, pages})
+                                        : platform::formatText(shell::text(577), {page});
     font().textCentered(label, 490, 700, 474);
 }
 

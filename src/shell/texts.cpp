@@ -37,6 +37,7 @@ void loadTexts(int language) {
         }
     }
     file.clear();
+    texts.language = static_cast<int16_t>(key ? language : -1);
     copyList(texts.monthAbbrev, 505);
     copyList(texts.shortList1, 517);
     copyList(texts.shortList2, 523);
@@ -47,5 +48,30 @@ void loadTexts(int language) {
 }
 
 const char* text(int n) { return n >= 0 && n < kTextCount ? texts.text[n] : ""; }
+
+const char* countText(int plural, int singular, int count) {
+    const bool one = count == 1 || (count == 0 && texts.language == kFrench);
+    return text(one ? singular : plural);
+}
+
+std::string joinedText(int first, int last) {
+    std::string out;
+    for (int n = first; n <= last; ++n) {
+        const char* t = text(n);
+        if (!*t) continue;
+        if (!out.empty()) out += ' ';
+        out += t;
+    }
+    std::string body;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\\' && i + 1 < out.size() && (out[i + 1] == 'n' || out[i + 1] == 's')) {
+            body += out[i + 1] == 'n' ? '\n' : ' ';
+            ++i;
+        } else {
+            body += out[i];
+        }
+    }
+    return body;
+}
 
 }  // namespace shell

@@ -219,9 +219,10 @@ TEST(GlyphTable, EveryAddedLetterDrawsItsOwnPixels) {
 struct TextFile {
     const char* path;  // below the game's folder
     bool ini;          // only the values of key=value lines are drawn
+    bool escapes;      // "\n" and "\s" stand for a line break and a space (the tutorial's texts)
 };
 constexpr TextFile kTextFiles[] = {
-    {"data/languages.ini", true},
+    {"data/languages.ini", true, true},
 };
 
 TEST(GlyphTable, EveryCharacterOfTheTextsHasAGlyph) {
@@ -249,10 +250,16 @@ TEST(GlyphTable, EveryCharacterOfTheTextsHasAGlyph) {
                 if (eq == std::string_view::npos) continue;
                 text.remove_prefix(eq + 1);
             }
-            for (char c : text)
+            for (size_t i = 0; i < text.size(); ++i) {
+                const char c = text[i];
+                if (f.escapes && c == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == 's')) {
+                    ++i;
+                    continue;
+                }
                 EXPECT_EQ(codes.count(static_cast<uint8_t>(c)), 1u)
                     << "line " << line << ": no glyph for 0x" << std::hex << int(static_cast<uint8_t>(c)) << " in \""
                     << text << "\"";
+            }
         }
     }
 }

@@ -2,17 +2,21 @@
 """Checks data/languages.ini, the game's localized text table.
 
 What is checked:
-  - layout: sections [0]..[555] each once and in order, each with exactly the lines Eng=, Ger=,
+  - layout: sections [0]..[651] each once and in order, each with exactly the lines Eng=, Ger=,
     Fre=, Spa= in that order, CR LF line ends throughout and at the end of the file;
   - lookup: the game finds a value by searching the whole file for "[N]" and then for "Key=";
     that search must return every value of its own section;
-  - characters: only characters the game's font can draw, values of at most 127 bytes;
+  - characters: only characters the game's font has a glyph for (read from its table), values of at
+    most 127 bytes; the tutorial's texts may hold the escapes \\n and \\s;
   - formats: every '%' is part of a conversion; the English text has exactly the conversions the
     game passes arguments for (texts without arguments have none), and every other language has
     the same conversions in the same order as the English one;
   - derived lists: month abbreviations of exactly 3 characters, short names of at most 23;
   - width: the drawn width in the font (with typical arguments filled in) fits the space the
-    screen gives the text.
+    screen gives the text;
+  - tutorial: each step's body, wrapped as the game wraps it, fits the tutorial panel;
+  - compositions: texts the game draws joined (a fight's verdict and how it ended) fit together;
+  - counts: a text for a count of 1 takes the same conversions as its plural.
 
 Usage: check.py [FILE]     (default: data/languages.ini of this repository)
 Exit status 0 when every check passes, 1 otherwise.
@@ -25,23 +29,16 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_INI = HERE.parent.parent / "data" / "languages.ini"
 
-TEXT_COUNT = 556
+TEXT_COUNT = 652  # the game's 556 texts, then our own
 KEYS = ("Eng", "Ger", "Fre", "Spa")
 MAX_BYTES = 127
 
-# Advance in pixels of every glyph of the game's font; characters not listed are not drawn.
-ADVANCE = {
-    "A": 10, "B": 9, "C": 9, "D": 10, "E": 8, "F": 8, "G": 10, "H": 10, "I": 4, "J": 8,
-    "K": 9, "L": 8, "M": 12, "N": 9, "O": 11, "P": 9, "Q": 11, "R": 9, "S": 9, "T": 10,
-    "U": 10, "W": 12, "V": 10, "X": 10, "Y": 10, "Z": 10,
-    "b": 8, "d": 8, "f": 7, "h": 8, "i": 4, "j": 6, "k": 8, "l": 4, "a": 8, "c": 8, "e": 8,
-    "g": 8, "m": 12, "n": 8, "o": 9, "p": 8, "t": 6, "!": 4, "?": 8, "q": 8, "r": 7, "s": 7,
-    "u": 8, "w": 12, "v": 8, "x": 8, "y": 8, "z": 7, ":": 4, ".": 4, ",": 5,
-    "0": 9, "1": 5, "2": 9, "3": 9, "4": 9, "5": 9, "6": 9, "7": 9, "8": 9, "9": 9,
-    "<": 7, ">": 7, "$": 14, '"': 7, "'": 5, "(": 6, ")": 6, "%": 11, "/": 7, "+": 8,
-    "=": 8, " ": 8, "-": 7, "ü": 8, "ö": 8, "ä": 8, "Ü": 9, "Ö": 11, "Ä": 11,
-    "à": 10, "è": 10, "ì": 6, "ò": 10, "ù": 10,
-}
+sys.path.insert(0, str(HERE))
+import font_glyphs  # noqa: E402
+
+# Advance in pixels of every glyph of the game's font (src/shell/glyphs.cpp); characters not listed
+# are not drawn.
+ADVANCE = font_glyphs.advances()
 
 # The arguments the game formats each text with; every text not listed takes none.
 EXPECTED = {
@@ -121,6 +118,149 @@ def _limits():
 
 
 LIMIT = _limits()
+
+
+# --- Our own texts, from 556 on ---
+
+OWN_EXPECTED = {
+    559: ["%d"], 560: ["%d"], 561: ["%d"], 562: ["%d"], 566: ["%d"], 567: ["%d"],
+    568: ["%d", "%d"], 569: ["%d", "%d"], 570: ["%s", "%.2f", "%d"], 571: ["%d"],
+    576: ["%d", "%d"], 577: ["%d"], 581: ["%s", "%s", "%d"], 582: ["%s", "%d"], 583: ["%s", "%s"],
+    584: ["%d", "%d"], 585: ["%s", "%s"], 586: ["%s", "%s"], 587: ["%s", "%s"], 588: ["%s", "%s"],
+    589: ["%s", "%s"], 590: ["%s"], 591: ["%s"], 592: ["%s"], 593: ["%s"], 594: ["%s"], 595: ["%s"],
+    596: ["%s", "%s"], 597: ["%s", "%s"],
+    614: ["%d"], 615: ["%d"], 616: ["%d", "%d"], 617: ["%d", "%d"], 618: ["%d"],
+}
+EXPECTED.update(OWN_EXPECTED)
+SAMPLES.update({
+    566: ["12"], 567: ["12"], 568: ["120", "120"], 569: ["120", "120"],
+    570: ["Super Welterweight", "69.85", "154"], 576: ["5", "5"], 577: ["5"],
+    581: ["Alessandro", "Richardson", "120"], 582: ["Alessandro", "120"],
+    583: ["A. Richardson", "A. Richardson"],
+    614: ["1"], 615: ["1"], 616: ["1", "50"], 617: ["1", "50"], 618: ["1"],
+})
+
+# Texts for a count of 1 and the plural beside them.
+SINGULAR_OF = {614: 468, 615: 479, 616: 447, 617: 358, 618: 404}
+
+# The fight history's verdicts (563..565) come before how the fight ended (566..569), with a space.
+VERDICTS = range(563, 566)
+ENDINGS = range(566, 570)
+HISTORY_WIDTH = 255  # centred in 45..300 on the boxers screen
+
+# The text-only log: the round's first line, the punch formats (each with a punch phrase and a
+# surname), the other events. A line keeps 63 bytes.
+LOG_FIRST = 584
+LOG_PUNCH_FORMATS = range(585, 590)
+LOG_PUNCHES = range(598, 614)
+LOG_EVENTS = range(590, 598)
+LOG_BYTES = 63
+LOG_SURNAME = "Richardson"
+
+# The tutorial: per step its title, the first and the last piece of its body (joined by spaces,
+# "\n" a line break, "\s" a space), the body's left and right edge and the line gap.
+TUTORIAL = {
+    0: (619, 620, 622, 485, 705, 4), 1: (623, 624, 626, 485, 705, 4),
+    2: (627, 628, 630, 485, 705, 4), 3: (627, 631, 633, 485, 705, 4),
+    4: (634, 635, 638, 85, 305, 0), 5: (634, 639, 642, 85, 305, 0),
+    7: (643, 644, 646, 485, 705, 4), 8: (647, 648, 651, 485, 705, 0),
+}
+ESCAPED_TEXTS = range(619, 652)
+TUTORIAL_TITLE = 190     # from the title's x to the panel's right edge
+TUTORIAL_BODY_TOP = 290
+TUTORIAL_BOTTOM = 560    # the panel (235..565) less its border
+FIRST_GLYPH_HEIGHT = 11
+
+
+def _own_limits(limit):
+    def put(numbers, width):
+        for n in numbers:
+            limit[n] = width
+
+    put([556], 105); put([557], 220); put([558], 500); put(range(559, 562), 45); put([562], 50)
+    put([570], 350); put([571], 324); put([572, 573], 60); put([574], 70); put([575], 65)
+    put([576, 577], 210); put([578], 297); put([579], 105); put([580], PICTURE_MESSAGE)
+    put([581, 582], MESSAGE); put([583], 400)
+    for singular, plural in SINGULAR_OF.items():
+        limit[singular] = limit[plural]
+    put({t for t, *_ in TUTORIAL.values()}, TUTORIAL_TITLE)
+
+
+_own_limits(LIMIT)
+
+
+def unescaped(text):
+    return text.replace("\\n", "\n").replace("\\s", " ")
+
+
+def drawable(n, text):
+    """The characters of a text the font must draw (the tutorial's escapes are not drawn)."""
+    return unescaped(text).replace("\n", "") if n in ESCAPED_TEXTS else text
+
+
+def tutorial_body(texts, first, last):
+    return unescaped(" ".join(t for t in (texts.get(n, "") for n in range(first, last + 1)) if t))
+
+
+def wrapped_lines(text, width):
+    """The lines the game's textWrapped draws for a text wider than width."""
+    if draw_width(text) <= width:
+        return [text]
+    lines = []
+    start = 0
+    while start < len(text):
+        cut, w = start, 0
+        while cut < len(text) and text[cut] not in "\r\n" and w < width:
+            w += ADVANCE.get(text[cut], 0)
+            cut += 1
+        if cut < len(text):
+            back = cut
+            while back > start and text[back] not in " !,.\r\n":
+                back -= 1
+            if text[back] in " !,.\r\n" and back - start >= 2:
+                cut = back
+        lines.append(text[start:cut])
+        start = cut + 1
+    return lines
+
+
+def check_own(values, report):
+    """Our own texts: the tutorial in its panel, the joined history line, the log's lengths, counts."""
+    def texts_of(key):
+        return {n: raw.decode("cp1252", errors="replace") for (n, k), raw in values.items() if k == key}
+
+    for key in KEYS:
+        texts = texts_of(key)
+        for step, (_title, first, last, x1, x2, gap) in TUTORIAL.items():
+            body = tutorial_body(texts, first, last)
+            lines = wrapped_lines(body, x2 - x1)
+            bottom = TUTORIAL_BODY_TOP + (len(lines) - 1) * (FIRST_GLYPH_HEIGHT + gap) + 13
+            if bottom > TUTORIAL_BOTTOM:
+                report.add("tutorial", f"step {step} {key}: {len(lines)} lines reach y {bottom}, "
+                           f"the panel ends at {TUTORIAL_BOTTOM}")
+            for line in lines:
+                if draw_width(line) > x2 - x1 + 16:
+                    report.add("tutorial", f"step {step} {key}: a word wider than the panel: {line!r}")
+        for v in VERDICTS:
+            for e in ENDINGS:
+                if v in texts and e in texts:
+                    joined = texts[v] + " " + filled(e, texts[e])
+                    if draw_width(joined) > HISTORY_WIDTH:
+                        report.add("compositions", f"[{v}]+[{e}] {key}: {draw_width(joined)} px > "
+                                   f"{HISTORY_WIDTH} px: {joined!r}")
+        log = [(LOG_FIRST, [12, 12])]
+        log += [(f, [texts.get(p, ""), LOG_SURNAME]) for f in LOG_PUNCH_FORMATS for p in LOG_PUNCHES]
+        log += [(n, [LOG_SURNAME, LOG_SURNAME]) for n in LOG_EVENTS]
+        for n, args in log:
+            if n not in texts:
+                continue
+            line = CONVERSION.sub(lambda m: str(args.pop(0)) if args else "", texts[n])
+            if len(line.encode("cp1252", errors="replace")) > LOG_BYTES:
+                report.add("lengths", f"[{n}] {key}: the log line {line!r} is longer than {LOG_BYTES} bytes")
+        for singular, plural in SINGULAR_OF.items():
+            if singular in texts and plural in texts:
+                if conversions(texts[singular]) != conversions(texts[plural]):
+                    report.add("counts", f"[{singular}] {key}: conversions differ from its plural [{plural}]")
 CONVERSION = re.compile(r"%(?:%|[-+ #0]*\d*(?:\.\d+)?[hlL]?[diouxXeEfgGcs])")
 
 
@@ -191,7 +331,8 @@ class Report:
                 print(f"    ... and {len(found) - 40} more")
 
 
-CHECKS = ("layout", "lookup", "characters", "lengths", "formats", "lists", "width")
+CHECKS = ("layout", "lookup", "characters", "lengths", "formats", "lists", "width", "tutorial",
+          "compositions", "counts")
 
 
 def check(data, report):
@@ -235,7 +376,7 @@ def check(data, report):
         if len(raw) > MAX_BYTES:
             report.add("lengths", f"{where}: {len(raw)} bytes")
         text = raw.decode("cp1252", errors="replace")
-        bad = sorted({ch for ch in text if ch not in ADVANCE})
+        bad = sorted({ch for ch in drawable(n, text) if ch not in ADVANCE})
         if bad:
             report.add("characters", f"{where}: {''.join(bad)!r} cannot be drawn")
 
@@ -272,9 +413,11 @@ def check(data, report):
                 if not text:
                     report.add("lists", f"[{n}] {key}: empty list entry")
             if LIMIT[n] is not None:
-                width = draw_width(filled(n, text))
+                width = draw_width(filled(n, drawable(n, text)))
                 if width > LIMIT[n]:
                     report.add("width", f"[{n}] {key}: {width} px > {LIMIT[n]} px: {text!r}")
+
+    check_own(values, report)
 
 
 def main(argv):
