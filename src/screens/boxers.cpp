@@ -272,7 +272,7 @@ void drawPersonalPage(const world::Boxer& b) {
     centred(shell::text(439), 110, 215, 426);
     centred(platform::formatText("%d cm", {static_cast<int>(b.height)}), 200, 260, 426);
     centred(shell::text(440), 250, 340, 426);
-    centred(platform::formatText("%.1f kgs", {static_cast<double>(b.weight) / 2.20462262}), 350, 400, 426);
+    centred(platform::formatText(shell::text(660), {static_cast<double>(b.weight) / 2.20462262}), 350, 400, 426);  // "%.1f kgs"
     centred(shell::text(441), 0, 285, 449);
     if (b.descriptor >= 0 && b.descriptor < 5) centred(shell::texts.shortList2[b.descriptor], 285, 365, 449);
     if (b.category >= 1 && b.category <= world::kCategoryCount) {

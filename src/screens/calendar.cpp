@@ -54,6 +54,7 @@ constexpr int kTextEarnings = 146;
 constexpr int kTextSixty = 147;      // 148 the year
 constexpr int kTextRounds = 571;
 constexpr int kTextEndingHeads = 572;  // 572..575: KO, TKO, unanimous, split
+constexpr int kTextFormWin = 652, kTextFormLoss = 653, kTextFormDraw = 654;  // "W", "L", "D"
 
 int rowY(int k) { return 64 * k; }
 
@@ -212,7 +213,7 @@ void drawForm() {
         if (r < 1 || r > 3) continue;
         ++k;
         const float x1 = static_cast<float>(30 + 35 * k), x2 = static_cast<float>(60 + 35 * k);
-        const char* letter = r == 1 ? "W" : r == 2 ? "L" : "D";
+        const char* letter = shell::text(r == 1 ? kTextFormWin : r == 2 ? kTextFormLoss : kTextFormDraw);
         if (r == 1) {
             platform::fillRect(x1, 273, x2, 295, 0.0f, 0.45f, 0.1f, 1);
             platform::fillRect(x1 + 2, 275, x2 - 2, 283, 0.35f, 0.85f, 0.35f, 1);

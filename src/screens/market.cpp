@@ -98,6 +98,8 @@ constexpr int kTextInterestedOnly = 76;
 constexpr int kTextReputation = 77;
 constexpr int kTextMinimumSkills = 78;
 constexpr int kTextChartHeads = 79;  // 79..84, the first six skills of the chart
+constexpr int kTextCharismaHead = 655;
+constexpr int kTextCandidate = 656, kTextCandidateFirstName = 657;  // the chosen candidate in one line
 constexpr int kTextYears = 85;
 constexpr int kTextYearsRange = 86;
 constexpr int kTextShare = 87;
@@ -287,7 +289,7 @@ void drawOfferPanel() {
 
 void drawChartHeads() {
     for (int i = 0; i < 6; ++i) font().textCentered(shell::text(kTextChartHeads + i), 65 + 50 * i, 95 + 50 * i, 240);
-    font().textCentered("CHA", 365, 395, 240);
+    font().textCentered(shell::text(kTextCharismaHead), 365, 395, 240);
 }
 
 // The list's seven values in the order their hiding is drawn, with the columns they stand in.
@@ -371,11 +373,13 @@ void drawCandidate() {
     }
     const int c = boxer.category;
     const char* category = c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[c].name : "";
+    // First name and surname, age, category.
     const std::string line =
         boxer.nation == 9
-            ? platform::formatText("%s, age %d, %s", {world::firstNameOf(b), static_cast<int>(boxer.age), category})
-            : platform::formatText("%s %s, age %d, %s", {world::surnameOf(b), world::firstNameOf(b),
-                                                         static_cast<int>(boxer.age), category});
+            ? platform::formatText(shell::text(kTextCandidateFirstName),
+                                   {world::firstNameOf(b), static_cast<int>(boxer.age), category})
+            : platform::formatText(shell::text(kTextCandidate), {world::firstNameOf(b), world::surnameOf(b),
+                                                                 static_cast<int>(boxer.age), category});
     font().textCentered(line, 130, 330, 135);
     world::seedRandom(platform::millis());
 }

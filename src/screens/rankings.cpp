@@ -27,6 +27,8 @@ namespace menu = art::menu;
 namespace ranks = art::ranks;
 namespace slot = shell::slot;
 
+constexpr int kTextOpponent = 658, kTextOpponentFirstName = 659;  // the chosen opponent in one line
+
 enum Id : int16_t {
     kNextCategory = 7,
     kPreviousCategory,
@@ -202,10 +204,12 @@ void drawOpponent() {
     const world::Boxer& b = career.boxers[t];
     const bool nationKnown = b.nation >= 1 && b.nation <= world::kNationCount;
     const std::string_view nation = nationKnown ? world::fieldText(world::refs.nations[b.nation].longName) : "";
+    // First name and surname, age, nation.
     const std::string line =
-        b.nation == 9 ? platform::formatText("%s, age %d, from %s", {world::firstNameOf(t), static_cast<int>(b.age), nation})
-                      : platform::formatText("%s %s, age %d, from %s", {world::surnameOf(t), world::firstNameOf(t),
-                                                                         static_cast<int>(b.age), nation});
+        b.nation == 9 ? platform::formatText(shell::text(kTextOpponentFirstName),
+                                             {world::firstNameOf(t), static_cast<int>(b.age), nation})
+                      : platform::formatText(shell::text(kTextOpponent), {world::firstNameOf(t), world::surnameOf(t),
+                                                                          static_cast<int>(b.age), nation});
     centred(line, 130, 330, 316);
     drawSkills(b, 331, booking::insightPattern(t, career.manager.skillInsight, platform::millis()));
 }

@@ -10,7 +10,7 @@ namespace shell {
 // The game's 556 texts, then texts of our own from 556 on (words the code drew in English before),
 // all read the same way.
 constexpr int kGameTextCount = 556;
-constexpr int kTextCount = 652;
+constexpr int kTextCount = 661;
 constexpr int kTextSize = 128;  // 127 characters and a terminator
 
 struct TextTable {

@@ -198,6 +198,31 @@ TEST(TextCommentary, PunchLinesAndTheirDraws) {
     EXPECT_NEAR(powerful[1] / double(kTries), 1.0 / 3.0, 0.06);
 }
 
+// The log's words come from the texts, and a line begins with a capital in Windows-1252 too:
+// a Spanish opening mark keeps its place before the capital.
+const char* frenchText(int n) {
+    static std::map<int, std::string> texts;
+    if (texts.empty()) {
+        texts = {{584, "\xa1le round %d sur %d commence!"}, {590, "%s est au tapis!"}};
+        for (int k = 585; k <= 589; ++k) texts[k] = "%s sign\xe9 %s";
+        for (int k = 598; k < 614; ++k) texts[k] = "\xe9norme coup";
+    }
+    auto it = texts.find(n);
+    return it == texts.end() ? "" : it->second.c_str();
+}
+
+TEST(TextCommentary, LinesInAnotherLanguageBeginWithACapital) {
+    fixture();
+    fight::resetLog(frenchText);
+    EXPECT_STREQ(commentLog.lines[0].text, "\xa1Le round 4 sur 10 commence!");
+    bout.commentEvent = 4;
+    fight::textCommentary(frenchText);
+    EXPECT_STREQ(commentLog.lines[1].text, "\xc9norme coup sign\xe9 Kell");
+    bout.commentEvent = 8;
+    fight::textCommentary(frenchText);
+    EXPECT_STREQ(commentLog.lines[2].text, "Kell est au tapis!");
+}
+
 TEST(TextCommentary, TheRoundStartsWithItsLine) {
     fixture();
     commentLog.count = 40;

@@ -2,7 +2,7 @@
 """Checks data/languages.ini, the game's localized text table.
 
 What is checked:
-  - layout: sections [0]..[651] each once and in order, each with exactly the lines Eng=, Ger=,
+  - layout: sections [0]..[660] each once and in order, each with exactly the lines Eng=, Ger=,
     Fre=, Spa= in that order, CR LF line ends throughout and at the end of the file;
   - lookup: the game finds a value by searching the whole file for "[N]" and then for "Key=";
     that search must return every value of its own section;
@@ -29,7 +29,7 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_INI = HERE.parent.parent / "data" / "languages.ini"
 
-TEXT_COUNT = 652  # the game's 556 texts, then our own
+TEXT_COUNT = 661  # the game's 556 texts, then our own
 KEYS = ("Eng", "Ger", "Fre", "Spa")
 MAX_BYTES = 127
 
@@ -130,6 +130,8 @@ OWN_EXPECTED = {
     589: ["%s", "%s"], 590: ["%s"], 591: ["%s"], 592: ["%s"], 593: ["%s"], 594: ["%s"], 595: ["%s"],
     596: ["%s", "%s"], 597: ["%s", "%s"],
     614: ["%d"], 615: ["%d"], 616: ["%d", "%d"], 617: ["%d", "%d"], 618: ["%d"],
+    656: ["%s", "%s", "%d", "%s"], 657: ["%s", "%d", "%s"], 658: ["%s", "%s", "%d", "%s"],
+    659: ["%s", "%d", "%s"], 660: ["%.1f"],
 }
 EXPECTED.update(OWN_EXPECTED)
 SAMPLES.update({
@@ -138,7 +140,14 @@ SAMPLES.update({
     581: ["Alessandro", "Richardson", "120"], 582: ["Alessandro", "120"],
     583: ["A. Richardson", "A. Richardson"],
     614: ["1"], 615: ["1"], 616: ["1", "50"], 617: ["1", "50"], 618: ["1"],
+    656: ["Alessandro", "Richardson", "29", "Super Welterweight"],
+    657: ["Alessandro", "29", "Super Welterweight"],
+    658: ["Alessandro", "Richardson", "29", "United Kingdom"], 659: ["Alessandro", "29", "United Kingdom"],
+    660: ["101.2"],
 })
+
+# Lines the English text already runs past its box with long names: a translation is no wider.
+NO_WIDER_THAN_ENGLISH = [656, 657, 658, 659]
 
 # Texts for a count of 1 and the plural beside them.
 SINGULAR_OF = {614: 468, 615: 479, 616: 447, 617: 358, 618: 404}
@@ -178,7 +187,10 @@ def _own_limits(limit):
             limit[n] = width
 
     put([556], 105); put([557], 220); put([558], 500); put(range(559, 562), 45); put([562], 50)
-    put([570], 350); put([571], 324); put([572, 573], 60); put([574], 70); put([575], 65)
+    put([570], 350); put([571], 324)
+    # The endings' heads, each centred in its column with a few pixels to the next.
+    put([572, 573], 54); put([574], 64); put([575], 65)
+    put(range(652, 655), 26); put([655], 30); put([660], 66)
     put([576, 577], 210); put([578], 297); put([579], 105); put([580], PICTURE_MESSAGE)
     put([581, 582], MESSAGE); put([583], 400)
     for singular, plural in SINGULAR_OF.items():
@@ -229,8 +241,14 @@ def check_own(values, report):
     def texts_of(key):
         return {n: raw.decode("cp1252", errors="replace") for (n, k), raw in values.items() if k == key}
 
+    english = texts_of("Eng")
     for key in KEYS:
         texts = texts_of(key)
+        for n in NO_WIDER_THAN_ENGLISH:
+            if n in texts and n in english:
+                width, limit = draw_width(filled(n, texts[n])), draw_width(filled(n, english[n]))
+                if width > limit:
+                    report.add("width", f"[{n}] {key}: {width} px, wider than the English {limit} px")
         for step, (_title, first, last, x1, x2, gap) in TUTORIAL.items():
             body = tutorial_body(texts, first, last)
             lines = wrapped_lines(body, x2 - x1)
