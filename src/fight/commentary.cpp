@@ -22,6 +22,7 @@ constexpr int kTextKeepsDistance = 597;
 // The punches, in the order they are drawn: jab, uppercut, low, high, straight, body punch, block,
 // head punch; each thrown with the left hand (598 + 2 x punch), then with the right.
 constexpr int kTextPunches = 598;
+constexpr int kTextCategories = 660;  // + category 1..17
 
 bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
@@ -36,12 +37,15 @@ int boxerA() { return currentFightRecord().boxerA; }
 int boxerB() { return currentFightRecord().boxerB; }
 int winner() { return currentFightRecord().winner; }
 
-const char* categoryName() {
+// The category's name in the player's language (text 660 + category), else the data file's.
+std::string categoryName(TextLookup text) {
     int b = world::career.selectedBoxer;
     if (!validBoxer(b)) b = boxerA();
     if (!validBoxer(b)) return "";
     const int c = world::career.boxers[static_cast<size_t>(b)].category;
-    return c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[static_cast<size_t>(c)].name : "";
+    if (c < 1 || c > world::kCategoryCount) return "";
+    const char* t = text(kTextCategories + c);
+    return *t ? t : std::string(world::fieldText(world::refs.weightCategories[static_cast<size_t>(c)].name));
 }
 
 void add(ShownLines& out, std::string text, int y) {
@@ -176,7 +180,7 @@ ShownLines statusLines(TextLookup text) {
     add(out, formatText(text(kTextPair), {world::initialAndSurname(f.boxerB), world::initialAndSurname(f.boxerA)}),
         540);
     char category[128];
-    platform::formatTo(category, sizeof category, text(101), {categoryName()});
+    platform::formatTo(category, sizeof category, text(101), {categoryName(text)});
     add(out, category, 560);
     return out;
 }

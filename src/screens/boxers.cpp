@@ -265,20 +265,21 @@ void drawPersonalPage(const world::Boxer& b) {
     shell::drawSlot(slot::kMenu, menu::kPersonalPanel, 44, 375);
     centred(shell::text(436), 55, 405, 379);
     const bool nationKnown = b.nation >= 1 && b.nation <= world::kNationCount;
-    const std::string_view nation = nationKnown ? world::fieldText(world::refs.nations[b.nation].longName) : "";
+    const std::string_view nation = nationKnown ? shell::nationName(b.nation) : "";
     centred(platform::formatText(shell::text(437), {nation}), 55, 405, 403);
     centred(shell::text(438), 50, 95, 426);
     font().numberCentered(b.age, 100, 120, 426);
     centred(shell::text(439), 110, 215, 426);
     centred(platform::formatText("%d cm", {static_cast<int>(b.height)}), 200, 260, 426);
     centred(shell::text(440), 250, 340, 426);
-    centred(platform::formatText(shell::text(660), {static_cast<double>(b.weight) / 2.20462262}), 350, 400, 426);  // "%.1f kgs"
+    constexpr int kTextWeight = 660;  // "%.1f kgs"
+    centred(platform::formatText(shell::text(kTextWeight), {static_cast<double>(b.weight) / 2.20462262}), 350, 400, 426);
     centred(shell::text(441), 0, 285, 449);
     if (b.descriptor >= 0 && b.descriptor < 5) centred(shell::texts.shortList2[b.descriptor], 285, 365, 449);
     if (b.category >= 1 && b.category <= world::kCategoryCount) {
         const world::WeightCategory& w = world::refs.weightCategories[b.category];
         centred(platform::formatText(shell::text(570),
-                                     {world::fieldText(w.name), static_cast<double>(w.limit) / 2.20462262,
+                                     {shell::categoryName(b.category), static_cast<double>(w.limit) / 2.20462262,
                                       static_cast<int>(w.limit)}),
                 55, 405, 472);
     }

@@ -153,10 +153,9 @@ void input() { shell::dispatchClick(kClicks); }
 
 const platform::BitmapFont& font() { return shell::font(); }
 
-const char* categoryName(int boxer) {
-    if (!validBoxer(boxer)) return "";
-    const int c = career.boxers[static_cast<size_t>(boxer)].category;
-    return c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[static_cast<size_t>(c)].name : "";
+std::string_view categoryName(int boxer) {
+    if (!validBoxer(boxer)) return {};
+    return shell::categoryName(career.boxers[static_cast<size_t>(boxer)].category);
 }
 
 // "F. Surname - F. Surname"; a boxer known by his first name alone shows it whole.

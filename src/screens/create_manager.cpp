@@ -66,9 +66,7 @@ int16_t* skillOfRow(int row) {
     return rows[row];
 }
 
-const char* nationName(int nation) {
-    return nation >= 1 && nation <= kNations ? world::refs.nations[static_cast<size_t>(nation)].longName : "";
-}
+std::string_view nationName(int nation) { return shell::nationName(nation); }
 
 // The default name in the player's language; without the texts, the world's own default.
 void setDefaultName() {

@@ -372,7 +372,7 @@ void drawCandidate() {
         platform::fillRect(x + 17, 235, x + 30, 235 - static_cast<float>(boxer.potential[s]) / 1.75f * g, 0, 0, 1, 1);
     }
     const int c = boxer.category;
-    const char* category = c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[c].name : "";
+    const std::string_view category = shell::categoryName(c);
     // First name and surname, age, category.
     const std::string line =
         boxer.nation == 9

@@ -203,7 +203,7 @@ void drawOpponent() {
     if (!validBoxer(t)) return;
     const world::Boxer& b = career.boxers[t];
     const bool nationKnown = b.nation >= 1 && b.nation <= world::kNationCount;
-    const std::string_view nation = nationKnown ? world::fieldText(world::refs.nations[b.nation].longName) : "";
+    const std::string_view nation = nationKnown ? shell::nationName(b.nation) : "";
     // First name and surname, age, nation.
     const std::string line =
         b.nation == 9 ? platform::formatText(shell::text(kTextOpponentFirstName),
@@ -243,7 +243,7 @@ void draw() {
     drawPanelParts(art::panels::kLeftAroundChallenge, art::panels::kRightAroundList);
     shell::drawSlot(slot::kRanks, ranks::kChallengePanel, ranks::kChallengePanelX, ranks::kChallengePanelY);
     if (career.rankingsCategory >= 1 && career.rankingsCategory <= world::kCategoryCount)
-        centred(world::fieldText(world::refs.weightCategories[career.rankingsCategory].name), 101, 361, 118);
+        centred(shell::categoryName(career.rankingsCategory), 101, 361, 118);
     shell::drawSlot(slot::kMenu, menu::kRankingsHeader, 432, 105);
     for (int id = kOk; id <= kCancelFight; ++id) {
         const shell::ButtonRecord& r = shell::buttons.records[id];

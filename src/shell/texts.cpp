@@ -5,11 +5,14 @@
 
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "world/records.h"
 
 namespace shell {
 namespace {
 
 constexpr const char* kLanguageKeys[] = {"Eng", "Ger", "Fre", "Spa"};
+constexpr int kTextCategories = 660;  // + category 1..17
+constexpr int kTextNations = 677;     // + nation 1..60
 
 template <size_t Entries, size_t Size>
 void copyList(char (&list)[Entries][Size], int firstText) {
@@ -52,6 +55,20 @@ const char* text(int n) { return n >= 0 && n < kTextCount ? texts.text[n] : ""; 
 const char* countText(int plural, int singular, int count) {
     const bool one = count == 1 || (count == 0 && texts.language == kFrench);
     return text(one ? singular : plural);
+}
+
+std::string_view categoryName(int category) {
+    if (category < 1 || category > world::kCategoryCount) return {};
+    const char* t = text(kTextCategories + category);
+    if (texts.language != kEnglish && *t) return t;
+    return world::fieldText(world::refs.weightCategories[static_cast<size_t>(category)].name);
+}
+
+std::string_view nationName(int nation) {
+    if (nation < 1 || nation > world::kNationCount) return {};
+    const char* t = text(kTextNations + nation);
+    if (texts.language != kEnglish && *t) return t;
+    return world::fieldText(world::refs.nations[static_cast<size_t>(nation)].longName);
 }
 
 std::string joinedText(int first, int last) {

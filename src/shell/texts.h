@@ -4,13 +4,14 @@
 // platform::formatText / formatTo.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace shell {
 
 // The game's 556 texts, then texts of our own from 556 on (words the code drew in English before),
 // all read the same way.
 constexpr int kGameTextCount = 556;
-constexpr int kTextCount = 661;
+constexpr int kTextCount = 738;
 constexpr int kTextSize = 128;  // 127 characters and a terminator
 
 struct TextTable {
@@ -39,6 +40,12 @@ const char* text(int n);
 // The text for a count: `singular` where the table's language says "1 month" (English, German and
 // Spanish for 1; French for 0 and 1), else `plural`.
 const char* countText(int plural, int singular, int count);
+
+// A weight category's or a nation's name in the table's language (texts 661..677 and 678..737,
+// whose English is the data files' names); in English, or where the text is empty, the data file's
+// own name. "" outside 1..17 and 1..60.
+std::string_view categoryName(int category);
+std::string_view nationName(int nation);
 
 // Texts first..last joined by single spaces (empty ones left out), with the escapes "\n" turned into
 // line breaks and "\s" into spaces: a tutorial body longer than one text.

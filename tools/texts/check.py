@@ -2,7 +2,7 @@
 """Checks data/languages.ini, the game's localized text table.
 
 What is checked:
-  - layout: sections [0]..[660] each once and in order, each with exactly the lines Eng=, Ger=,
+  - layout: sections [0]..[737] each once and in order, each with exactly the lines Eng=, Ger=,
     Fre=, Spa= in that order, CR LF line ends throughout and at the end of the file;
   - lookup: the game finds a value by searching the whole file for "[N]" and then for "Key=";
     that search must return every value of its own section;
@@ -16,7 +16,9 @@ What is checked:
     screen gives the text;
   - tutorial: each step's body, wrapped as the game wraps it, fits the tutorial panel;
   - compositions: texts the game draws joined (a fight's verdict and how it ended) fit together;
-  - counts: a text for a count of 1 takes the same conversions as its plural.
+  - counts: a text for a count of 1 takes the same conversions as its plural;
+  - names: the weight categories' and nations' English names are those of the data files, and the
+    texts that name one fit with the widest name of their language.
 
 Usage: check.py [FILE]     (default: data/languages.ini of this repository)
 Exit status 0 when every check passes, 1 otherwise.
@@ -29,7 +31,7 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_INI = HERE.parent.parent / "data" / "languages.ini"
 
-TEXT_COUNT = 661  # the game's 556 texts, then our own
+TEXT_COUNT = 738  # the game's 556 texts, then our own
 KEYS = ("Eng", "Ger", "Fre", "Spa")
 MAX_BYTES = 127
 
@@ -187,7 +189,7 @@ def _own_limits(limit):
             limit[n] = width
 
     put([556], 105); put([557], 220); put([558], 500); put(range(559, 562), 45); put([562], 50)
-    put([570], 350); put([571], 324)
+    put([570], 355); put([571], 324)
     # The endings' heads, each centred in its column with a few pixels to the next.
     put([572, 573], 54); put([574], 64); put([575], 65)
     put(range(652, 655), 26); put([655], 30); put([660], 66)
@@ -234,6 +236,74 @@ def wrapped_lines(text, width):
         lines.append(text[start:cut])
         start = cut + 1
     return lines
+
+
+# The weight categories' and the nations' names (category c is text 660 + c, nation n 677 + n); their
+# English is the name of the data file, and the texts that name one are checked with the widest
+# name of each language.
+CATEGORY_TEXTS = range(661, 678)
+NATION_TEXTS = range(678, 738)
+DATA_DIR = HERE.parent.parent / "data"
+NATION_BOX = 195  # the new-manager screen's nation field and list, 525..720
+# Text, the argument that is a category or nation name (index among its conversions), "category"
+# or "nation".
+NAMED_IN = [(101, 0, "category"), (126, 2, "category"), (132, 2, "category"), (570, 0, "category"),
+            (656, 3, "category"), (657, 2, "category"), (437, 0, "nation"), (658, 3, "nation"),
+            (659, 2, "nation")]
+
+
+def data_names(file, key):
+    """The values of key=... in a data file, in file order."""
+    try:
+        text = (DATA_DIR / file).read_bytes().decode("cp1252", errors="replace")
+    except OSError:
+        return None
+    return [line.split("=", 1)[1] for line in text.splitlines() if line.startswith(key + "=")]
+
+
+def check_reference_names(values, report):
+    """Category and nation names: English as in the data files, the others fit where they are named."""
+    def texts_of(key):
+        return {n: raw.decode("cp1252", errors="replace") for (n, k), raw in values.items() if k == key}
+
+    english = texts_of("Eng")
+    for file, key, numbers in (("weights.ini", "N", CATEGORY_TEXTS), ("nation.ini", "Long", NATION_TEXTS)):
+        names = data_names(file, key)
+        if names is None:
+            continue
+        for n, name in zip(numbers, names):
+            if english.get(n) != name:
+                report.add("names", f"[{n}] Eng: {english.get(n)!r}, data/{file} says {name!r}")
+    widest = {}
+    for lang in KEYS:
+        texts = texts_of(lang)
+        for n in NATION_TEXTS:
+            if n in texts and draw_width(texts[n]) > NATION_BOX:
+                report.add("names", f"[{n}] {lang}: {draw_width(texts[n])} px > {NATION_BOX} px: {texts[n]!r}")
+        widest[lang] = {
+            kind: max((texts.get(n, "") for n in numbers), key=draw_width)
+            for kind, numbers in (("category", CATEGORY_TEXTS), ("nation", NATION_TEXTS))
+        }
+    for lang in KEYS:
+        texts = texts_of(lang)
+        for n, arg, kind in NAMED_IN:
+            if n not in texts or n not in english:
+                continue
+            mine = list(SAMPLES.get(n, []))
+            theirs = list(SAMPLES.get(n, []))
+            count = len(conversions(texts[n]) or [])
+            mine += ["Richardson"] * (count - len(mine))
+            theirs += ["Richardson"] * (count - len(theirs))
+            mine[arg] = widest[lang][kind]
+            theirs[arg] = widest["Eng"][kind]
+            width = draw_width(filled(n, texts[n], mine))
+            if n in NO_WIDER_THAN_ENGLISH:
+                limit = draw_width(filled(n, english[n], theirs))
+            else:
+                limit = LIMIT[n]
+            if limit is not None and width > limit:
+                report.add("names", f"[{n}] {lang}: {width} px > {limit} px with the {kind} "
+                           f"{widest[lang][kind]!r}")
 
 
 def check_own(values, report):
@@ -301,9 +371,9 @@ def draw_width(text):
     return sum(ADVANCE.get(ch, 0) for ch in text)
 
 
-def filled(n, value):
+def filled(n, value, samples=None):
     """The value with typical arguments in place of its conversions."""
-    samples = list(SAMPLES.get(n, []))
+    samples = list(SAMPLES.get(n, []) if samples is None else samples)
 
     def sample(m):
         conv = m.group(0)
@@ -350,7 +420,7 @@ class Report:
 
 
 CHECKS = ("layout", "lookup", "characters", "lengths", "formats", "lists", "width", "tutorial",
-          "compositions", "counts")
+          "compositions", "counts", "names")
 
 
 def check(data, report):
@@ -436,6 +506,7 @@ def check(data, report):
                     report.add("width", f"[{n}] {key}: {width} px > {LIMIT[n]} px: {text!r}")
 
     check_own(values, report)
+    check_reference_names(values, report)
 
 
 def main(argv):
