@@ -2,7 +2,7 @@
 
 #include <array>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include "art/loadsave_sheet.h"
 #include "art/menu_sheet.h"
@@ -62,14 +62,15 @@ constexpr shell::Click kClicks[] = {{kLoad, load}, {kSave, save}, {kMainMenu, ma
 void setUp() {
     shell::loadPicture(kLoadSave, "gfx\\LOADSAVE.jpg");
     shell::defineButtons(kButtons);
-    // A slot with no file says so in the player's language.
-    for (int n = 0; n < world::kSlotCount; ++n) {
-        std::string title = world::slotTitle(n);
-        if (title == world::kEmptySlotTitle && *shell::text(kTextEmptySlot)) title = shell::text(kTextEmptySlot);
-        titles[static_cast<size_t>(n)] = std::move(title);
-    }
+    for (int n = 0; n < world::kSlotCount; ++n) titles[static_cast<size_t>(n)] = world::slotTitle(n);
     if (shell::state.previousScreen != shell::kMainMenu) defineNavigationBar();
     shell::buttons.buttonCount = kButtonCount;
+}
+
+// A slot with no file says so in the player's language.
+std::string_view shownTitle(const std::string& title) {
+    const char* empty = shell::text(kTextEmptySlot);
+    return title == world::kEmptySlotTitle && *empty ? std::string_view(empty) : std::string_view(title);
 }
 
 void draw() {
@@ -79,7 +80,7 @@ void draw() {
     shell::drawSlotAlpha(kLoadSave, sheet::kSelectionBar, sheet::kBarX,
                          sheet::kBarY + sheet::kRowHeight * selectedSaveSlot, kDim);
     for (int n = 0; n < world::kSlotCount; ++n)
-        shell::font().textCentered(titles[static_cast<size_t>(n)], 0, 800, 153 + sheet::kRowHeight * n);
+        shell::font().textCentered(shownTitle(titles[static_cast<size_t>(n)]), 0, 800, 153 + sheet::kRowHeight * n);
     // The row under the mouse.
     if (shell::mouseIn(262, 149, 532, 343)) {
         const int r = (shell::buttons.mouseY - 5) / 20 * 20;
