@@ -18,7 +18,8 @@ What is checked:
   - compositions: texts the game draws joined (a fight's verdict and how it ended) fit together;
   - counts: a text for a count of 1 takes the same conversions as its plural;
   - names: the weight categories' and nations' English names are those of the data files, and the
-    texts that name one fit with the widest name of their language.
+    texts that name one fit with the widest name of their language;
+  - capitals: the texts that begin a sentence on screen begin with a capital.
 
 Usage: check.py [FILE]     (default: data/languages.ini of this repository)
 Exit status 0 when every check passes, 1 otherwise.
@@ -306,6 +307,26 @@ def check_reference_names(values, report):
                            f"{widest[lang][kind]!r}")
 
 
+# Texts that begin a sentence on screen: each message's first line, the commentary under the ring,
+# the result lines, the log's lines (which the commentator also raises to a capital) and the car
+# accident's title. They begin with a capital, a number or a name (after a Spanish opening mark).
+SENTENCE_STARTS = ([283, 285, 288, 292, 296, 299, 303, 307, 309, 311, 313, 315, 318, 320, 324, 328,
+                    334, 337, 340, 343, 346, 355, 359, 370, 373, 376, 382, 386, 390, 398, 402, 580]
+                   + list(range(102, 134)) + list(range(584, 598)))
+
+
+def check_capitals(values, report):
+    for n in SENTENCE_STARTS:
+        for key in KEYS:
+            raw = values.get((n, key))
+            if raw is None:
+                continue
+            text = raw.decode("cp1252", errors="replace")
+            first = text.lstrip("\u00a1\u00bf")[:1]
+            if first and not (first.isupper() or first.isdigit() or first == "%"):
+                report.add("capitals", f"[{n}] {key}: begins a sentence in lower case: {text!r}")
+
+
 def check_own(values, report):
     """Our own texts: the tutorial in its panel, the joined history line, the log's lengths, counts."""
     def texts_of(key):
@@ -420,7 +441,7 @@ class Report:
 
 
 CHECKS = ("layout", "lookup", "characters", "lengths", "formats", "lists", "width", "tutorial",
-          "compositions", "counts", "names")
+          "compositions", "counts", "names", "capitals")
 
 
 def check(data, report):
@@ -507,6 +528,7 @@ def check(data, report):
 
     check_own(values, report)
     check_reference_names(values, report)
+    check_capitals(values, report)
 
 
 def main(argv):
