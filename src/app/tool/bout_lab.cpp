@@ -2,12 +2,14 @@
 
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -407,9 +409,14 @@ int run(const Plan& plan) {
         // written before the fork comes out twice.
         std::fflush(stdout);
         std::vector<pid_t> children;
+        const pid_t parent = getpid();
         for (int j = 1; j < plan.jobs && j < to - from; ++j) {
             const pid_t pid = fork();
             if (pid == 0) {
+                // A worker ends with the run: when the parent dies (its output closed, an interrupt),
+                // so do the workers.
+                prctl(PR_SET_PDEATHSIG, SIGTERM);
+                if (getppid() != parent) _exit(1);
                 work(plan, *start, shared, from, to, nullptr, 0);
                 _exit(0);
             }
