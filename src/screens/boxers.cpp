@@ -190,7 +190,11 @@ void setUp() {
         ++row;
     }
     shell::buttons.buttonCount = static_cast<int16_t>(kFirstRow + row);
-    if (career.selectedBoxer == -1 && career.manager.stable[0] >= 0) career.selectedBoxer = career.manager.stable[0];
+    // No boxer selected (after the month advance or a fight): the first slot's, boxer and slot together.
+    if (career.selectedBoxer == -1 && career.manager.stable[0] >= 0) {
+        career.selectedBoxer = career.manager.stable[0];
+        career.selectedSlot = 0;
+    }
     // The portrait slot is emptied first: the boxer may have changed since it was last loaded.
     loadPortrait();
 }

@@ -87,7 +87,9 @@ void closeStableSlot(int slot, int16_t newOwner) {
     c.motivateUsed[last] = 0;
     c.trainingPointsLeft[last] = 25;
     for (int t = 0; t < kTrainingTypes; ++t) c.trainingPlan[last][t] = 0;
+    // The selection goes back to the first slot, boxer and slot together.
     c.selectedBoxer = c.manager.stable[0];
+    c.selectedSlot = 0;
 }
 
 }  // namespace world

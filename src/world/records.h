@@ -216,7 +216,7 @@ const char* surnameOf(int boxerIndex);
 
 // Closes stable slot i: the leaving boxer gets `newOwner` (-1 or -3) and contractMonths 0, stableCount
 // drops by one, later slots move up with their parallel entries, the last slot takes the defaults, and
-// selectedBoxer becomes stable[0].
+// the selection goes back to the first slot (selectedBoxer stable[0], selectedSlot 0).
 void closeStableSlot(int slot, int16_t newOwner);
 
 inline bool isRanked(const Boxer& b) { return b.rank <= kRankedLimit; }
