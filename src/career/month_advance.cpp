@@ -231,6 +231,7 @@ void tidyStable() {
 void advanceMonth() {
     const int m = career.month;
     career.fightBooked.fill(0);
+    career.bookingRecord.fill(-1);
     career.contractWarned = 0;
 
     world::addMoney(-career.monthExpense[m][1]);

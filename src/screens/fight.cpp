@@ -194,10 +194,13 @@ void commentary() {
 
 void enter(fight::FightScreen next) { shell::goToScreen(static_cast<int>(next)); }
 
-void drawButton(int id, int slot) {
+void drawButton(int id, int slot, float alpha = 0.8f) {
     const shell::ButtonRecord& r = shell::buttons.records[static_cast<size_t>(id)];
-    shell::drawSlotTransformed(slot, r.sheetX, r.sheetY, r.sheetX + r.width, r.sheetY + r.height, r.x, r.y, 0.8f);
+    shell::drawSlotTransformed(slot, r.sheetX, r.sheetY, r.sheetX + r.width, r.sheetY + r.height, r.x, r.y, alpha);
 }
+
+// The pace button of the player's pace (kept while a count runs) stays lit: drawn opaque.
+int chosenPaceButton() { return 4 - bout.savedSpeed; }
 
 // A line's text as far as it fits the description column, so that a long name never runs into the
 // time beside it.
@@ -271,7 +274,7 @@ void draw() {
     }
     shell::drawStatusBar();
     shell::drawHoveredButton();
-    for (int id = kSlow; id <= kFast; ++id) drawButton(id, shell::slot::kFight);
+    for (int id = kSlow; id <= kFast; ++id) drawButton(id, shell::slot::kFight, id == chosenPaceButton() ? 1.0f : 0.8f);
     if (bout.textOnly) {
         drawButton(kScrollUp, shell::slot::kTextOnly);
         drawButton(kScrollDown, shell::slot::kTextOnly);

@@ -173,6 +173,9 @@ struct CareerState {
     uint8_t contractWarned = 0;
     int16_t currentFight = -1;
     std::array<int16_t, kStableSize> calendarFights{-1, -1, -1, -1, -1, -1};
+    // The fight record each slot's booking of this month made (-1 none or not known, as after a load):
+    // what the rankings screen's booked panel and its cancel stand for.
+    std::array<int16_t, kStableSize> bookingRecord{-1, -1, -1, -1, -1, -1};
     int16_t marketPage = 0;     // the market screen's page
 };
 

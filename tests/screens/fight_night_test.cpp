@@ -231,6 +231,39 @@ TEST_F(FightNight, ThePaceIsIgnoredDuringACountOrAStoppage) {
     EXPECT_EQ(bout.fightSpeed, 3);
 }
 
+// The pace button of the chosen pace stays lit (opaque), the other two at 0.8, also while a count runs.
+TEST_F(FightNight, TheChosenPaceButtonStaysLit) {
+    // The game's pictures, as the build painted them.
+    const std::string base = platform::appBase();
+    platform::setAppBase(VARNEL_RUNTIME_DIR);
+    book(0, kA, 5, 2030);
+    fight::beginFight(0);
+    shell::goToScreen(shell::kPreFight);
+    click(4);
+    ASSERT_EQ(shell::state.screenState, shell::kFight);
+    auto paceAlphas = [] {
+        std::vector<float> alphas(3, -1);
+        for (const platform::headless::DrawOp& op : platform::headless::currentFrame())
+            for (int k = 0; k < 3; ++k)
+                if (op.kind == platform::headless::DrawOp::Kind::Picture && op.sx1 == k * 100 + 8 && op.sy1 == 645 &&
+                    op.x == k * 100 + 512 && op.y == 428)
+                    alphas[static_cast<size_t>(k)] = op.alpha;
+        return alphas;
+    };
+    struct Case {
+        int button;
+        std::vector<float> alphas;
+    };
+    for (const Case& c : {Case{3, {0.8f, 0.8f, 1.0f}}, Case{2, {0.8f, 1.0f, 0.8f}}, Case{1, {1.0f, 0.8f, 0.8f}}}) {
+        bout.refCount = fight::kFighting;
+        click(c.button);
+        shell::screenEntry(shell::state.screenState).draw();
+        EXPECT_EQ(paceAlphas(), c.alphas) << c.button;
+    }
+    shell::freeAllPictures();
+    platform::setAppBase(base);
+}
+
 TEST_F(FightNight, TheResultIsBookedOnceAndThePurseCollectedOnce) {
     book(0, kA, 5, 2030);
     world::boxer(kA).purseShare = 20;

@@ -197,6 +197,11 @@ const Readable kReadable[] = {
     {"fight-booked2", slotFightBooked<2>},
     {"training-type0-0", slotTrainingType0<0>}, {"training-type0-1", slotTrainingType0<1>},
     {"training-type0-2", slotTrainingType0<2>},
+    // The fight record `set fight N` chose.
+    {"fight-a", [] { return static_cast<int>(filledFight().boxerA); }},
+    {"fight-b", [] { return static_cast<int>(filledFight().boxerB); }},
+    {"fight-month", [] { return static_cast<int>(filledFight().fightMonth); }},
+    {"fight-purse", [] { return static_cast<int>(filledFight().purse); }},
     {"market-last", [] { return static_cast<int>(career.marketLast); }},
     {"market0", marketEntry<0>}, {"market1", marketEntry<1>}, {"market2", marketEntry<2>},
 };

@@ -560,7 +560,7 @@ void Soak::cancel() {
     if (!booking::bookedThisMonth(boxer)) return;  // the cancel button shows only then
     career.selectedBoxer = boxer;
     career.selectedSlot = static_cast<int16_t>(slot);
-    const int found = booking::findBookedFight(boxer);
+    const int found = booking::bookedFightOf(boxer);
     career.bookedFight = static_cast<int16_t>(found);
     if (found >= 0) process.pendingFee = static_cast<int16_t>(career.fights[found].purse / 2);
     const int16_t before = career.money;
@@ -670,6 +670,9 @@ void Soak::saveAndLoad() {
               world::checkSlotImage(world::encodeSlot(career)));
         return;
     }
+    // A loaded career does not know which records this month's bookings made (the slot does not hold
+    // them): the screens find them anew.
+    before->bookingRecord.fill(-1);
     const std::string differs = world::firstDifference(*before, career);
     ++checks_;
     if (!differs.empty()) fault("slot " + std::to_string(slot) + " loaded back with another " + differs);
