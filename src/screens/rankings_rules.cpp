@@ -209,6 +209,7 @@ bool cancelFight(int fight, int16_t fee, int boxer) {
     f.fightYear = 0;
     f.winner = -1;
     world::addMoney(-fee);
+    world::bookFee(fee);
     for (int i = 0; i < world::kStableSize; ++i) {
         if (career.manager.stable[i] != boxer) continue;
         career.fightBooked[i] = 0;
