@@ -2,7 +2,12 @@
 // the view chosen before every round, the pace during a count, the result booked once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+
 #include "fight/bout_state.h"
+#include "fight/commentary.h"
 #include "platform/headless/headless.h"
 #include "platform/paths.h"
 #include "screens/calendar.h"
@@ -262,6 +267,48 @@ TEST_F(FightNight, TheChosenPaceButtonStaysLit) {
     }
     shell::freeAllPictures();
     platform::setAppBase(base);
+}
+
+// A log line wider than the description column breaks at a space into two lines within its row;
+// one that fits stays whole at the row's place. No word is lost.
+TEST_F(FightNight, ALongLogLineTakesTwoLinesOfItsRow) {
+    shell::loadFont();
+    book(0, kA, 5, 2030);
+    fight::beginFight(0);
+    shell::goToScreen(shell::kPreFight);
+    click(5);
+    ASSERT_EQ(shell::state.screenState, shell::kFight);
+    ASSERT_TRUE(bout.textOnly);
+    const char* bleeding = "Jacot-Descombes is bleeding, the referee stops the match!";
+    const char* punch = "powerful right straight punch by Van der Heijden";
+    const char* shortLine = "jab by Kell";
+    fight::CommentLog& log = fight::commentLog;
+    const char* texts[3] = {bleeding, punch, shortLine};
+    for (int i = 0; i < 3; ++i) {
+        fight::CommentLine& line = log.lines[static_cast<size_t>(i + 1)];
+        std::snprintf(line.text, sizeof line.text, "%s", texts[i]);
+        line.kind = fight::kRefereeLine;
+    }
+    log.count = 4;
+    log.scroll = 0;
+    const size_t before = platform::headless::currentFrame().size();
+    // The log as the frame draws it, without the bout's step writing into it.
+    bout.roundClock = 100;
+    shell::screenEntry(shell::kFight).draw();
+    const auto& ops = platform::headless::currentFrame();
+    std::vector<std::tuple<std::string, int, int>> drawn;
+    for (size_t i = before; i < ops.size(); ++i)
+        if (ops[i].kind == platform::headless::DrawOp::Kind::Text && ops[i].name == "textLeft" && ops[i].x == 28)
+            drawn.emplace_back(ops[i].text, static_cast<int>(ops[i].x), static_cast<int>(ops[i].y));
+    using Drawn = std::tuple<std::string, int, int>;
+    auto has = [&](const Drawn& d) { return std::find(drawn.begin(), drawn.end(), d) != drawn.end(); };
+    EXPECT_TRUE(has(Drawn{"Jacot-Descombes is bleeding, the", 28, 106 - 7}));
+    EXPECT_TRUE(has(Drawn{"referee stops the match!", 28, 106 + 7}));
+    EXPECT_TRUE(has(Drawn{"powerful right straight punch by Van", 28, 136 - 7}));
+    EXPECT_TRUE(has(Drawn{"der Heijden", 28, 136 + 7}));
+    EXPECT_TRUE(has(Drawn{"jab by Kell", 28, 166}));
+    for (const Drawn& d : drawn) EXPECT_LE(shell::font().textWidth(std::get<0>(d)), 325 - 28) << std::get<0>(d);
+    shell::releaseFont();
 }
 
 TEST_F(FightNight, TheResultIsBookedOnceAndThePurseCollectedOnce) {
