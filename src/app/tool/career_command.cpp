@@ -394,10 +394,12 @@ bool Soak::advance() {
         endCareer();
         return true;
     }
-    // Costs, charisma income and the money event; saturating at every step.
+    // Costs, charisma income and the money event; saturating at every step. The fans' gift is booked
+    // with the charisma income, in the new month's income column 2.
+    const int gift = message == 15 ? career.eventValue * 100 : 0;
     int16_t wanted = world::saturatingAdd(world::saturatingAdd(before, -equipment), -service);
-    wanted = world::saturatingAdd(wanted, career.monthIncome[career.month][2]);
-    if (message == 15) wanted = world::saturatingAdd(wanted, career.eventValue * 100);
+    wanted = world::saturatingAdd(wanted, career.monthIncome[career.month][2] - gift);
+    if (message == 15) wanted = world::saturatingAdd(wanted, gift);
     ++checks_;
     if (career.money != wanted)
         fault("after the month advance: money is " + std::to_string(career.money) + ", not " + std::to_string(wanted) +
