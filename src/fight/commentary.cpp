@@ -37,10 +37,10 @@ int boxerA() { return currentFightRecord().boxerA; }
 int boxerB() { return currentFightRecord().boxerB; }
 int winner() { return currentFightRecord().winner; }
 
-// The category's name in the player's language (text 660 + category), else the data file's.
+// The class of the fight: boxerA's, whoever the boxers screen has selected; its name in the player's
+// language (text 660 + category), else the data file's.
 std::string categoryName(TextLookup text) {
-    int b = world::career.selectedBoxer;
-    if (!validBoxer(b)) b = boxerA();
+    const int b = boxerA();
     if (!validBoxer(b)) return "";
     const int c = world::career.boxers[static_cast<size_t>(b)].category;
     if (c < 1 || c > world::kCategoryCount) return "";

@@ -19,7 +19,9 @@ What is checked:
   - counts: a text for a count of 1 takes the same conversions as its plural;
   - names: the weight categories' and nations' English names are those of the data files, and the
     texts that name one fit with the widest name of their language;
-  - capitals: the texts that begin a sentence on screen begin with a capital.
+  - capitals: the texts that begin a sentence on screen begin with a capital;
+  - commentary: the fight's commentary with the widest names of the name lists fits: the lines
+    under the ring in every language, and the text-only log's lines in two lines of its column.
 
 Usage: check.py [FILE]     (default: data/languages.ini of this repository)
 Exit status 0 when every check passes, 1 otherwise.
@@ -161,13 +163,11 @@ ENDINGS = range(566, 570)
 HISTORY_WIDTH = 255  # centred in 45..300 on the boxers screen
 
 # The text-only log: the round's first line, the punch formats (each with a punch phrase and a
-# surname), the other events. A line keeps 63 bytes.
+# surname), the other events (checked with the commentary).
 LOG_FIRST = 584
 LOG_PUNCH_FORMATS = range(585, 590)
 LOG_PUNCHES = range(598, 614)
 LOG_EVENTS = range(590, 598)
-LOG_BYTES = 63
-LOG_SURNAME = "Richardson"
 
 # The tutorial: per step its title, the first and the last piece of its body (joined by spaces,
 # "\n" a line break, "\s" a space), the body's left and right edge and the line gap.
@@ -328,7 +328,7 @@ def check_capitals(values, report):
 
 
 def check_own(values, report):
-    """Our own texts: the tutorial in its panel, the joined history line, the log's lengths, counts."""
+    """Our own texts: the tutorial in its panel, the joined history line, the counts."""
     def texts_of(key):
         return {n: raw.decode("cp1252", errors="replace") for (n, k), raw in values.items() if k == key}
 
@@ -357,15 +357,6 @@ def check_own(values, report):
                     if draw_width(joined) > HISTORY_WIDTH:
                         report.add("compositions", f"[{v}]+[{e}] {key}: {draw_width(joined)} px > "
                                    f"{HISTORY_WIDTH} px: {joined!r}")
-        log = [(LOG_FIRST, [12, 12])]
-        log += [(f, [texts.get(p, ""), LOG_SURNAME]) for f in LOG_PUNCH_FORMATS for p in LOG_PUNCHES]
-        log += [(n, [LOG_SURNAME, LOG_SURNAME]) for n in LOG_EVENTS]
-        for n, args in log:
-            if n not in texts:
-                continue
-            line = CONVERSION.sub(lambda m: str(args.pop(0)) if args else "", texts[n])
-            if len(line.encode("cp1252", errors="replace")) > LOG_BYTES:
-                report.add("lengths", f"[{n}] {key}: the log line {line!r} is longer than {LOG_BYTES} bytes")
         for singular, plural in SINGULAR_OF.items():
             if singular in texts and plural in texts:
                 if conversions(texts[singular]) != conversions(texts[plural]):
@@ -440,8 +431,8 @@ class Report:
                 print(f"    ... and {len(found) - 40} more")
 
 
-CHECKS = ("layout", "lookup", "characters", "lengths", "formats", "lists", "width", "tutorial",
-          "compositions", "counts", "names", "capitals")
+CHECKS = ("layout", "lookup", "characters", "lengths", "formats", "lists", "width", "commentary",
+          "tutorial", "compositions", "counts", "names", "capitals")
 
 
 def check(data, report):
@@ -526,9 +517,123 @@ def check(data, report):
                 if width > LIMIT[n]:
                     report.add("width", f"[{n}] {key}: {width} px > {LIMIT[n]} px: {text!r}")
 
+    check_commentary(values, report)
     check_own(values, report)
     check_reference_names(values, report)
     check_capitals(values, report)
+
+
+# ---- Commentary with the longest names -------------------------------------------------------
+# The fight's commentary names boxers, so its lines are checked with the widest names of the data
+# folder's lists (surnames, and the first names that boxers of nation 9 go by) rather than a
+# typical one: the three lines under the ring (texts 100..121 and 583, centred in 100..500) and the
+# text-only log's lines (texts 584..613), in every language; the fight screen writes a log line in
+# its 28..325 description column and breaks it into two lines at a space when one does not hold it.
+
+COMMENTARY_TEXTS = range(100, 122)
+RING_LINE_WIDTH = 400
+LOG_COLUMN_WIDTH = 325 - 28
+LOG_ROW_LINES = 2
+LOG_TEXT_LIMIT = 63
+LOG_PAIR = 583  # "%s and %s": the two boxers under the ring
+NAME_LISTS = "*-surname.ini", "chinese-name.ini"
+WIDEST_NAMES = 5
+
+
+def widest_names(data_folder, count=WIDEST_NAMES):
+    """The widest names of the name lists, widest first."""
+    names = set()
+    for pattern in NAME_LISTS:
+        for path in sorted(data_folder.glob(pattern)):
+            text = path.read_bytes().decode("cp1252", errors="replace")
+            names.update(m.strip() for m in re.findall(r"^N=(.*)$", text, re.M) if m.strip())
+    return sorted(names, key=lambda n: (-draw_width(n), n))[:count]
+
+
+def log_lines(texts, names):
+    """The text-only log's lines in one language (texts of number: value), as the commentator writes
+    them with the given names: (where, line) for the round's first line, every punch format with
+    every punch, and every other event. The commentator raises a line's first letter."""
+    def capital(line):
+        i = len(line) - len(line.lstrip("\u00a1\u00bf"))
+        return line[:i] + line[i:i + 1].upper() + line[i + 1:]
+
+    def fill(n, args):
+        it = iter(args)
+        return capital(CONVERSION.sub(lambda m: str(next(it, "")), texts.get(n, "")))
+
+    out = [(f"[{LOG_FIRST}]", fill(LOG_FIRST, ["12", "12"]))]
+    for f in LOG_PUNCH_FORMATS:
+        for p in LOG_PUNCHES:
+            out += [(f"[{f}] with [{p}] and {name}", fill(f, [texts.get(p, ""), name])) for name in names]
+    for n in LOG_EVENTS:
+        two = len(conversions(texts.get(n, "")) or []) == 2
+        pairs = [[a, b] for a in names for b in names] if two else [[a] for a in names]
+        out += [(f"[{n}] with {', '.join(args)}", fill(n, args)) for args in pairs]
+    return out
+
+
+def split_log_line(text, width=LOG_COLUMN_WIDTH):
+    """The fight screen's rule: the whole line when it fits, else the longest start that fits and
+    ends before a space, then the rest."""
+    if draw_width(text) <= width:
+        return [text]
+    cut = -1
+    for i, ch in enumerate(text):
+        if ch == " " and draw_width(text[:i]) <= width:
+            cut = i
+    if cut < 0:
+        return [text]
+    return [text[:cut], text[cut + 1:]]
+
+
+def check_commentary(values, report, data_folder=DEFAULT_INI.parent):
+    names = widest_names(data_folder)
+    if not names:
+        report.add("commentary", f"no names found in {data_folder}")
+        return
+    for n in COMMENTARY_TEXTS:
+        for key in KEYS:
+            raw = values.get((n, key))
+            if raw is None:
+                continue
+            text = raw.decode("cp1252", errors="replace")
+            categories = [values.get((c, key), b"").decode("cp1252", errors="replace") for c in CATEGORY_TEXTS]
+            fills = sorted(categories, key=draw_width, reverse=True)[:4] if n == 101 else names
+            for name in fills:
+                line = CONVERSION.sub(lambda m: name if m.group(0).endswith("s") else "12", text)
+                if draw_width(line) > RING_LINE_WIDTH:
+                    report.add("commentary", f"[{n}] {key} with {name!r}: {draw_width(line)} px > "
+                                             f"{RING_LINE_WIDTH} px under the ring: {line!r}")
+                    break
+    # The status line under the ring: both boxers' short names (text 583).
+    for key in KEYS:
+        pair = values.get((LOG_PAIR, key), b"").decode("cp1252", errors="replace")
+        for a in names:
+            for b in names:
+                it = iter([f"{a[0]}. {a}", f"{b[0]}. {b}"])
+                line = CONVERSION.sub(lambda m: next(it, ""), pair)
+                if draw_width(line) > RING_LINE_WIDTH:
+                    report.add("commentary", f"status line {key} {draw_width(line)} px > {RING_LINE_WIDTH} px: "
+                                             f"{line!r}")
+    for key in KEYS:
+        texts = {n: raw.decode("cp1252", errors="replace") for (n, k), raw in values.items() if k == key}
+        reported = set()
+        for where, line in log_lines(texts, names):
+            number = where.split("]")[0]
+            if number in reported:
+                continue
+            if len(line.encode("cp1252", errors="replace")) > LOG_TEXT_LIMIT:
+                report.add("commentary", f"log {where} {key}: {len(line)} characters, the log keeps "
+                                         f"{LOG_TEXT_LIMIT}: {line!r}")
+                reported.add(number)
+                continue
+            parts = split_log_line(line)
+            if len(parts) > LOG_ROW_LINES or any(draw_width(p) > LOG_COLUMN_WIDTH for p in parts):
+                report.add("commentary", f"log {where} {key}: does not fit {LOG_ROW_LINES} lines of "
+                                         f"{LOG_COLUMN_WIDTH} px: {parts!r}")
+                reported.add(number)
+# ---- End of the commentary check --------------------------------------------------------------
 
 
 def main(argv):
