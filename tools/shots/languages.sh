@@ -20,7 +20,10 @@ for script in "$@"; do
         case $lang in en) index=0 ;; de) index=1 ;; fr) index=2 ;; es) index=3 ;; *) echo "no language $lang" >&2; exit 2 ;; esac
         mkdir -p "shots/$lang"
         # The prefs line names the language by field or by its byte (offset 8).
-        sed -e "/^prefs /{/language=/s/language=[0-9]*/language=$index/;/language=/!{/ [a-z-]*=/s/\$/ language=$index/;/ [a-z-]*=/!s/\$/ 8=$index/}}" \
+        # Expectations of drawn texts name the English ones: they hold in English only.
+        drop='^$'
+        [ "$lang" = en ] || drop='^expect \(not-\)\?drawn '
+        sed -e "/$drop/d" -e "/^prefs /{/language=/s/language=[0-9]*/language=$index/;/language=/!{/ [a-z-]*=/s/\$/ language=$index/;/ [a-z-]*=/!s/\$/ 8=$index/}}" \
             -e "s|^shot shots/|shot shots/$lang/|" "$script" > "$scratch/$name-$lang.play"
         if ! "$play" --window "$scratch/$name-$lang.play" > "$scratch/log" 2>&1; then
             echo "$name ($lang) failed:" >&2

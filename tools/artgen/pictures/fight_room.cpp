@@ -11,6 +11,7 @@
 //   the pace buttons at (512 + 100k, 428);
 //   the commentary lines centred in 100..500 at 520..575, the crowd picture at (0, 502);
 //   the help lines centred in 500..800 at 480..591.
+#include <algorithm>
 #include <cmath>
 
 #include "art/fight_room_sheet.h"
@@ -182,7 +183,13 @@ void drawBoxerColumn(Canvas& c, const Context& ctx, int side) {
             c.fillRect(bx - 9, ty, 5, 1, withAlpha(kRim, 0.55f));
             c.fillRect(bx + 18, ty, 5, 1, withAlpha(kRim, 0.55f));
         }
-        drawLabel(c, ctx.fonts.condensedBold, ctx.say(kPoolWords[p]), {static_cast<float>(bx - 18), 380, 50, 14}, 9, lighten(k.light, 0.3f));
+        // Centred under the bar, and kept off the panel's right rim: a word there may be as wide as
+        // the English one, which reaches the rim.
+        const float centre = static_cast<float>(bx) + 7;
+        const float english = hintedTextWidth(ctx.fonts.condensedBold, kPoolWords[p].en, 9);
+        const float half = std::max(std::min(25.0f, 797.0f - centre + kLabelPadding), english / 2 + kLabelPadding);
+        drawLabel(c, ctx.fonts.condensedBold, ctx.say(kPoolWords[p]), {centre - half, 380, 2 * half, 14}, 9,
+                  lighten(k.light, 0.3f));
     }
 }
 

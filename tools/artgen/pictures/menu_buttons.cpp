@@ -18,7 +18,8 @@ Canvas ground(int w, int h) { return Canvas(w, h, kNavyDeep); }
 constexpr Words kOkWord{"OK", "OK", "OK", "OK"};
 constexpr Words kSearchWord{"SEARCH", "SUCHEN", "CHERCHER", "BUSCAR"};
 constexpr Words kResetWord{"RESET", "ZURÜCKSETZEN", "EFFACER", "BORRAR"};
-constexpr Words kCancelWord{"CANCEL FIGHT", "KAMPF ABSAGEN", "ANNULER LE COMBAT", "CANCELAR COMBATE"};
+// The small cancel button: the French and Spanish verbs alone say it in context.
+constexpr Words kCancelWord{"CANCEL FIGHT", "KAMPF ABSAGEN", "ANNULER", "CANCELAR"};
 constexpr Words kAdvanceWord{"ADVANCE", "WEITER", "AVANCER", "AVANZAR"};
 constexpr Words kPortraitWord{"PORTRAIT", "PORTRÄT", "PORTRAIT", "RETRATO"};
 constexpr Words kHistoryWord{"FIGHT HISTORY", "KAMPFBILANZ", "PALMARÈS", "HISTORIAL"};
