@@ -5,7 +5,12 @@ TEST_BUILD ?= build-test
 
 PREFIX ?= /usr/local
 
-.PHONY: run test deps build build-test bench clean install
+WEB_BUILD ?= build-web
+# The game folder whose gfx/, snd/ and data/ the web build packs (any native build's).
+WEB_FILES ?= $(BUILD)/game
+export NODE_PATH ?= /usr/share/nodejs
+
+.PHONY: run test deps build build-test bench clean install web web-only
 
 deps:
 	@scripts/install-deps
@@ -32,5 +37,20 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS) --target varnel_bench
 	build-bench/bench/varnel_bench
 
+# The browser build in $(WEB_BUILD)/site: the page, varnel.js/.wasm and varnel.data. The C libraries
+# are built once with Emscripten from Debian's source packages into $(WEB_BUILD)/libs.
+web: build
+	@$(MAKE) --no-print-directory web-only WEB_FILES=$(BUILD)/game
+
+web-only:
+	@scripts/build-web-libs $(WEB_BUILD)/libs $(JOBS)
+	@PKG_CONFIG_LIBDIR=$(CURDIR)/$(WEB_BUILD)/libs/lib/pkgconfig emcmake cmake -S . -B $(WEB_BUILD)/game \
+	  -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH=$(CURDIR)/$(WEB_BUILD)/libs \
+	  -DCMAKE_FIND_ROOT_PATH=$(CURDIR)/$(WEB_BUILD)/libs -DVARNEL_WEB_FILES=$(abspath $(WEB_FILES)) \
+	  -DVARNEL_WEB_OUT=$(CURDIR)/$(WEB_BUILD)/site $(WEB_CMAKE_ARGS) > $(WEB_BUILD)/configure.log || \
+	  { cat $(WEB_BUILD)/configure.log; exit 1; }
+	@cmake --build $(WEB_BUILD)/game -j $(JOBS)
+	@echo "web build: $(WEB_BUILD)/site (serve it, e.g. python3 -m http.server -d $(WEB_BUILD)/site)"
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench $(WEB_BUILD)

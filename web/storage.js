@@ -1,0 +1,133 @@
+// The player's own folder (prefs, save/, screenshot.tga) in the browser: an IndexedDB file system
+// mounted at the folder the game asks SDL for, read in before the game reads its prefs, and written
+// back after every file the game writes, renames or removes there. The page reaches the slots
+// through Module.varnelStorage (download, upload). Written as plain ES5: it is part of varnel.js.
+Module['varnelStorage'] = (function () {
+  var SLOT_BYTES = 480112;   // a career's image, as the game writes it
+  var SLOTS = 10;
+  var folder = null;         // the mounted folder, without its last '/'
+  var loaded = false;        // IndexedDB has been read into it
+  var problem = null;        // the last failure of IndexedDB, as text
+  var syncing = false, again = false, waiters = [];
+
+  function inFolder(path) {
+    return folder !== null && typeof path === 'string' &&
+           (path === folder || path.indexOf(folder + '/') === 0);
+  }
+
+  function settle() {
+    var w = waiters;
+    waiters = [];
+    for (var i = 0; i < w.length; ++i) w[i](problem);
+  }
+
+  // One write-back at a time; a change during one asks for another after it.
+  function sync() {
+    if (folder === null || !loaded) return;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) problem = 'cannot write the saves to the browser\'s storage: ' + err;
+      if (again) { again = false; sync(); } else settle();
+    });
+  }
+
+  function watchWrites() {
+    var close = FS.close, rename = FS.rename, unlink = FS.unlink, mkdir = FS.mkdir;
+    FS.close = function (stream) {
+      var wrote = stream && (stream.flags & 3) !== 0 && inFolder(stream.path);
+      var result = close.apply(this, arguments);
+      if (wrote) sync();
+      return result;
+    };
+    FS.rename = function (from, to) {
+      var result = rename.apply(this, arguments);
+      if (inFolder(from) || inFolder(to)) sync();
+      return result;
+    };
+    FS.unlink = function (path) {
+      var result = unlink.apply(this, arguments);
+      if (inFolder(path)) sync();
+      return result;
+    };
+    FS.mkdir = function (path) {
+      var result = mkdir.apply(this, arguments);
+      if (inFolder(path)) sync();
+      return result;
+    };
+  }
+
+  function slotPath(n) { return folder + '/save/slot' + n; }
+
+  function validSlot(n) { return n === (n | 0) && n >= 0 && n < SLOTS; }
+
+  return {
+    slotBytes: SLOT_BYTES,
+    slots: SLOTS,
+    // Called by the game with SDL's folder for its prefs; the game waits until ready() is true.
+    keep: function (path) {
+      if (folder !== null) return;
+      folder = String(path).replace(/\/+$/, '');
+      try {
+        FS.mkdirTree(folder);
+        FS.mount(IDBFS, {}, folder);
+      } catch (e) {
+        problem = 'cannot keep the saves: ' + e;
+        loaded = true;
+        return;
+      }
+      watchWrites();
+      FS.syncfs(true, function (err) {
+        if (err) problem = 'cannot read the saves from the browser\'s storage: ' + err;
+        loaded = true;
+        if (Module['onStorageReady']) Module['onStorageReady'](problem);
+      });
+    },
+    ready: function () { return loaded; },
+    folder: function () { return folder; },
+    problem: function () { return problem; },
+    // Resolves (with the last problem or null) once every write so far is in IndexedDB.
+    idle: function () {
+      return new Promise(function (resolve) {
+        if (!syncing && !again) resolve(problem); else waiters.push(resolve);
+      });
+    },
+    // The slots that hold a file: [{slot, title, bytes}].
+    list: function () {
+      var out = [];
+      if (!loaded || folder === null) return out;
+      for (var n = 0; n < SLOTS; ++n) {
+        var data;
+        try { data = FS.readFile(slotPath(n)); } catch (e) { continue; }
+        var end = 0;
+        while (end < data.length && end < 64 && data[end] !== 0) ++end;
+        var title = '';
+        for (var i = 0; i < end; ++i) title += String.fromCharCode(data[i]);
+        out.push({ slot: n, title: title, bytes: data.length });
+      }
+      return out;
+    },
+    read: function (n) {
+      if (!validSlot(n) || !loaded || folder === null) return null;
+      try { return FS.readFile(slotPath(n)); } catch (e) { return null; }
+    },
+    // Puts a career into a slot as the game saves one: a temporary file, then a rename. Returns
+    // null when done, else why not.
+    write: function (n, bytes) {
+      if (!validSlot(n)) return 'there is no slot ' + n;
+      if (!loaded || folder === null) return 'the game has not started yet';
+      if (!bytes || bytes.length !== SLOT_BYTES)
+        return 'this is not a saved career (a slot file is ' + SLOT_BYTES + ' bytes)';
+      try {
+        FS.mkdirTree(folder + '/save');
+        FS.writeFile(slotPath(n) + '.tmp', bytes);
+        FS.rename(slotPath(n) + '.tmp', slotPath(n));
+      } catch (e) {
+        return 'cannot write slot ' + n + ': ' + e;
+      }
+      sync();
+      return null;
+    }
+  };
+})();
