@@ -161,6 +161,10 @@
       playButton.disabled = false;
       playButton.focus();
     },
+    onStorageWritten(problem) {
+      refreshSlots();
+      if (problem) say(`Saves will not last: ${problem}.`);
+    },
     onStorageReady(problem) {
       refreshSlots();
       if (problem) say(`Saves will not last: ${problem}.`);

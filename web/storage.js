@@ -16,6 +16,7 @@ Module['varnelStorage'] = (function () {
   }
 
   function settle() {
+    if (Module['onStorageWritten']) Module['onStorageWritten'](problem);
     var w = waiters;
     waiters = [];
     for (var i = 0; i < w.length; ++i) w[i](problem);
