@@ -22,10 +22,13 @@ build: deps
 run: build
 	$(BUILD)/game/varnel
 
-# Every test, with AddressSanitizer and UndefinedBehaviorSanitizer; window tests under xvfb-run.
+# Every test, with AddressSanitizer and UndefinedBehaviorSanitizer; window tests under xvfb-run; the
+# web build (from the test build's game files) played in headless Chromium.
 test: deps
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVARNEL_SANITIZE=ON -DVARNEL_BENCH=OFF > /dev/null
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVARNEL_SANITIZE=ON -DVARNEL_BENCH=OFF \
+	  -DVARNEL_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site > /dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
+	@$(MAKE) --no-print-directory web-only WEB_FILES=$(TEST_BUILD)/game
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The game under PREFIX: PREFIX/bin/varnel, PREFIX/lib/varnel, a desktop entry and an icon.
