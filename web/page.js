@@ -61,14 +61,15 @@
   new MutationObserver(fit).observe(canvas, { attributes: true, attributeFilter: ['width', 'height'] });
   fit();
 
-  function toggleFullscreen() {
-    if (document.fullscreenElement) {
+  function setFullscreen(on) {
+    if (!on && document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
-    } else if (stage.requestFullscreen) {
+    } else if (on && !document.fullscreenElement && stage.requestFullscreen) {
       stage.requestFullscreen().catch((e) => say('Fullscreen refused: ' + e.message));
     }
     canvas.focus();
   }
+  function toggleFullscreen() { setFullscreen(!document.fullscreenElement); }
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   window.addEventListener('keydown', (e) => {
     if (e.key === 'F11') {
@@ -161,6 +162,8 @@
       playButton.disabled = false;
       playButton.focus();
     },
+    // The game asks for it when the launcher's "fullscreen" choice is ticked.
+    setPageFullscreen: setFullscreen,
     onStorageWritten(problem) {
       refreshSlots();
       if (problem) say(`Saves will not last: ${problem}.`);

@@ -70,12 +70,20 @@ Module['varnelStorage'] = (function () {
     keep: function (path) {
       if (folder !== null) return;
       folder = String(path).replace(/\/+$/, '');
+      if (typeof indexedDB == 'undefined' || !indexedDB) {
+        // The game plays on in memory; the page says that nothing will last.
+        problem = 'this browser offers no IndexedDB here';
+        loaded = true;
+        if (Module['onStorageReady']) Module['onStorageReady'](problem);
+        return;
+      }
       try {
         FS.mkdirTree(folder);
         FS.mount(IDBFS, {}, folder);
       } catch (e) {
         problem = 'cannot keep the saves: ' + e;
         loaded = true;
+        if (Module['onStorageReady']) Module['onStorageReady'](problem);
         return;
       }
       watchWrites();

@@ -174,6 +174,11 @@ async function toMainMenu(page) {
   assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the canvas has the keyboard');
   await clickGame(page, 190, 280);  // Start
   await waitForCanvas(page, 800, 600);
+  // The launcher's fullscreen choice is ticked unless the player takes it off: the page goes
+  // fullscreen; the test takes it back, to see the picture at its own size.
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null);
   await page.waitForTimeout(1200);  // the game window ignores presses for its first moments
   await moveGame(page, ...PARK);
 }

@@ -60,9 +60,11 @@ bool SdlBackend::createWindow(int width, int height, bool windowed, const char* 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 #ifdef __EMSCRIPTEN__
-    // In a browser the canvas keeps the picture's own size and the page scales it; fullscreen is
-    // the page's (its button and F11), since only a player's gesture may ask for it.
+    // In a browser the canvas keeps the picture's own size and the page scales it. Fullscreen is
+    // the page's: asked for here while the launcher's Start click still counts as the player's
+    // gesture, later by the page's button and F11.
     flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (!windowed) EM_ASM({ if (Module.setPageFullscreen) Module.setPageFullscreen(true); });
 #endif
     const std::string title = cp1252ToUtf8(caption ? caption : "");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
