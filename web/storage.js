@@ -6,7 +6,8 @@ Module['varnelStorage'] = (function () {
   var SLOT_BYTES = 480112;   // a career's image, as the game writes it
   var SLOTS = 10;
   var folder = null;         // the mounted folder, without its last '/'
-  var loaded = false;        // IndexedDB has been read into it
+  var loaded = false;        // IndexedDB has been read into it (or there is none to read)
+  var mounted = false;       // the folder lives in IndexedDB
   var problem = null;        // the last failure of IndexedDB, as text
   var syncing = false, again = false, waiters = [];
 
@@ -22,14 +23,26 @@ Module['varnelStorage'] = (function () {
     for (var i = 0; i < w.length; ++i) w[i](problem);
   }
 
-  // One write-back at a time; a change during one asks for another after it.
+  // One write-back at a time, started once the game gives the browser its turn, so that it sees the
+  // folder after a whole step of the game (a save's temporary file already renamed); a change during
+  // one asks for another after it. A write-back that fails is tried again (a file may have gone
+  // between its look at the folder and its copy), twice, before the page is told.
+  var scheduled = false, tries = 0;
   function sync() {
-    if (folder === null || !loaded) return;
+    if (!mounted || !loaded) return;
     if (syncing) { again = true; return; }
+    if (scheduled) return;
+    scheduled = true;
+    setTimeout(start, 0);
+  }
+  function start() {
+    scheduled = false;
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) problem = 'cannot write the saves to the browser\'s storage: ' + err;
+      if (err && ++tries <= 2) { again = true; }
+      else if (err) { problem = 'cannot write the saves to the browser\'s storage: ' + err; tries = 0; }
+      else { problem = null; tries = 0; }
       if (again) { again = false; sync(); } else settle();
     });
   }
@@ -80,6 +93,7 @@ Module['varnelStorage'] = (function () {
       try {
         FS.mkdirTree(folder);
         FS.mount(IDBFS, {}, folder);
+        mounted = true;
       } catch (e) {
         problem = 'cannot keep the saves: ' + e;
         loaded = true;
@@ -99,7 +113,7 @@ Module['varnelStorage'] = (function () {
     // Resolves (with the last problem or null) once every write so far is in IndexedDB.
     idle: function () {
       return new Promise(function (resolve) {
-        if (!syncing && !again) resolve(problem); else waiters.push(resolve);
+        if (!syncing && !again && !scheduled) resolve(problem); else waiters.push(resolve);
       });
     },
     // The slots that hold a file: [{slot, title, bytes}].

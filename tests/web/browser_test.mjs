@@ -280,6 +280,26 @@ try {
     report('boxers screen of the loaded career', share);
   });
 
+  await check('an uploaded slot lands as the same file; a file that is no slot is refused', async () => {
+    assert.ok(downloaded, 'a slot was downloaded before');
+    const upload = async (slot, name, bytes) => {
+      await page.selectOption('#slot', String(slot));
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#upload')]);
+      await chooser.setFiles({ name, mimeType: 'application/octet-stream', buffer: bytes });
+      await page.waitForFunction(() => document.getElementById('note').textContent !== '');
+      return page.textContent('#note');
+    };
+    await page.evaluate(() => { document.getElementById('note').textContent = ''; });
+    const said = await upload(7, `slot${SLOT}`, downloaded);
+    assert.match(said, /Uploaded into slot 8/);
+    assert.deepEqual(await slotBytes(page, 7), Array.from(downloaded));
+    assert.equal(await page.evaluate(() => Module.varnelStorage.idle()), null, 'written to IndexedDB');
+    await page.evaluate(() => { document.getElementById('note').textContent = ''; });
+    const refused = await upload(8, 'notes.txt', Buffer.from('not a career'));
+    assert.match(refused, /Not uploaded: this is not a saved career/);
+    assert.equal(await slotBytes(page, 8), null, 'nothing written');
+  });
+
   await check('the page switches fullscreen from its button and back', async () => {
     await page.click('#fullscreen');
     await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
