@@ -10,7 +10,7 @@ WEB_BUILD ?= build-web
 WEB_FILES ?= $(BUILD)/game
 export NODE_PATH ?= /usr/share/nodejs
 
-.PHONY: run test deps build build-test bench clean install web web-only
+.PHONY: run test deps build build-test bench clean install web web-only web-bench
 
 deps:
 	@scripts/install-deps
@@ -54,6 +54,10 @@ web-only:
 	  { cat $(WEB_BUILD)/configure.log; exit 1; }
 	@cmake --build $(WEB_BUILD)/game -j $(JOBS)
 	@echo "web build: $(WEB_BUILD)/site (serve it, e.g. python3 -m http.server -d $(WEB_BUILD)/site)"
+
+# The web build's frames in headless Chromium against a bare WebGL page (bench/web/run.mjs).
+web-bench: web
+	node bench/web/run.mjs $(WEB_BUILD)/site
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) build-bench $(WEB_BUILD)

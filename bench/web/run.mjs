@@ -35,9 +35,11 @@ const cdp = await browser.newBrowserCDPSession();
 const game = await serve(site);
 const bare = await serve(here);
 
+// CPU seconds so far: all processes, the pages' (renderers) and the GPU process's.
 async function cpuSeconds() {
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
-  return processInfo.reduce((sum, p) => sum + p.cpuTime, 0);
+  const of = (type) => processInfo.filter((p) => p.type === type).reduce((sum, p) => sum + p.cpuTime, 0);
+  return { all: processInfo.reduce((sum, p) => sum + p.cpuTime, 0), page: of('renderer'), gpu: of('GPU') };
 }
 
 // CPU ms per frame and frames per second while the page holds its present picture.
@@ -47,7 +49,8 @@ async function measure(page) {
   await page.waitForTimeout(seconds * 1000);
   const f1 = await page.evaluate(() => window.framesShown), c1 = await cpuSeconds(), t1 = Date.now();
   const frames = f1 - f0;
-  return { ms: (1000 * (c1 - c0)) / frames, fps: (1000 * frames) / (t1 - t0) };
+  const per = (key) => (1000 * (c1[key] - c0[key])) / frames;
+  return { ms: per('all'), page: per('page'), gpu: per('gpu'), fps: (1000 * frames) / (t1 - t0) };
 }
 
 async function clickGame(page, x, y) {
@@ -71,20 +74,20 @@ async function shot(page, name) {
 const rows = [];
 function row(name, m, against) {
   const times = against ? ` (${(m.ms / against.ms).toFixed(2)})` : '';
-  rows.push(`| ${name} | ${m.ms.toFixed(2)}${times} | ${m.fps.toFixed(1)} |`);
+  rows.push(`| ${name} | ${m.ms.toFixed(2)}${times} | ${m.page.toFixed(2)} | ${m.gpu.toFixed(2)} | ${m.fps.toFixed(1)} |`);
   console.log(rows[rows.length - 1]);
 }
 
 try {
-  console.log('| screen | CPU ms a frame (times the bare page) | frames a second |');
-  console.log('|---|---|---|');
+  console.log('| screen | CPU ms a frame, all processes (times the bare page) | the page\'s | the GPU process\'s | frames a second |');
+  console.log('|---|---|---|---|---|');
   const barePage = await browser.newPage({ viewport: { width: 800, height: 600 } });
   await barePage.goto(bare.url + 'bare.html');
   const bareFrame = await measure(barePage);
   row('bare WebGL page: one 800x600 picture, 300 quads', bareFrame);
   await barePage.close();
 
-  const page = await browser.newPage({ viewport: { width: 800, height: 640 } });
+  const page = await browser.newPage({ viewport: { width: 800, height: 700 } });  // the picture at its own size
   await page.addInitScript(countClears);
   await page.goto(game.url);
   await page.waitForSelector('#play:not([disabled])', { timeout: 60000 });
@@ -110,7 +113,8 @@ try {
     row(name, await measure(page), bareFrame);
     await shot(page, name);
   }
-  // The same bare page again, to see how much the figures moved during the run.
+  // The same bare page again, alone as at first, to see how much the figures moved during the run.
+  await page.close();
   const again = await browser.newPage({ viewport: { width: 800, height: 600 } });
   await again.goto(bare.url + 'bare.html');
   row('bare WebGL page, again', await measure(again), bareFrame);
