@@ -53,7 +53,7 @@ web-only:
 	  -DVARNEL_WEB_OUT=$(CURDIR)/$(WEB_BUILD)/site $(WEB_CMAKE_ARGS) > $(WEB_BUILD)/configure.log || \
 	  { cat $(WEB_BUILD)/configure.log; exit 1; }
 	@cmake --build $(WEB_BUILD)/game -j $(JOBS)
-	@echo "web build: $(WEB_BUILD)/site (serve it, e.g. python3 -m http.server -d $(WEB_BUILD)/site)"
+	@echo "web build: $(WEB_BUILD)/site (serve it: node tests/web/server.mjs $(WEB_BUILD)/site)"
 
 # The web build's frames in headless Chromium against a bare WebGL page (bench/web/run.mjs).
 web-bench: web

@@ -307,6 +307,29 @@ try {
     await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
   });
 
+  await check('a browser without WebGL gets a clear message and no Play; one without storage is told that nothing lasts', async () => {
+    const bare = await launch(['--disable-3d-apis']);
+    try {
+      const p = bare.context.pages()[0];
+      await p.goto(server.url);
+      await p.waitForSelector('#problem:not([hidden])');
+      assert.match(await p.textContent('#problem'), /no WebGL/);
+      assert.equal(await p.isVisible('#play'), false);
+    } finally {
+      await bare.close();
+    }
+    const q = await browser.context.newPage();
+    try {
+      await q.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+      await q.goto(server.url);
+      await q.waitForSelector('#problem:not([hidden])');
+      assert.match(await q.textContent('#problem'), /no site storage/);
+      await q.waitForSelector('#play:not([disabled])', { timeout: 60000 });
+    } finally {
+      await q.close();
+    }
+  });
+
   await check('no error reached the console', () => {
     assert.deepEqual(consoleErrors, []);
   });
