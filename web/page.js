@@ -114,6 +114,7 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     say(`Slot ${n + 1} downloaded as slot${n}; put it in the desktop game's save folder to play it there.`);
+    canvas.focus();
   });
 
   const uploadFile = document.getElementById('upload-file');
@@ -132,6 +133,7 @@
     const stored = await storage().idle();
     refreshSlots();
     say(stored ? `Uploaded, but ${stored}.` : `Uploaded into slot ${n + 1}: load it from the game menu.`);
+    canvas.focus();
   });
   slotSelect.addEventListener('focus', refreshSlots);
   refreshSlots();

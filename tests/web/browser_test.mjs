@@ -172,6 +172,9 @@ async function toMainMenu(page) {
   await waitForCanvas(page, 400, 300);
   await page.waitForTimeout(500);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the canvas has the keyboard');
+  // Sound plays: the click on the cover let the page start its audio.
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                   Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
   await clickGame(page, 190, 280);  // Start
   await waitForCanvas(page, 800, 600);
   // The launcher's fullscreen choice is ticked unless the player takes it off: the page goes
