@@ -115,25 +115,43 @@ async function waitForCanvas(page, width, height) {
   }, [width, height], { timeout: 30000 });
 }
 
+// The game's frames, counted by its clears of the picture (one a frame): the test waits in frames,
+// as the desktop scripts do, so that a slow machine only makes it slower.
+function countFrames() {
+  window.framesShown = 0;
+  const clear = WebGLRenderingContext.prototype.clear;
+  WebGLRenderingContext.prototype.clear = function (mask) {
+    if (this.canvas && this.canvas.id === 'canvas') ++window.framesShown;
+    return clear.call(this, mask);
+  };
+}
+
+async function waitFrames(page, n) {
+  const start = await page.evaluate(() => window.framesShown);
+  await page.waitForFunction((end) => window.framesShown >= end, start + n, { timeout: 60000, polling: 20 });
+}
+
 // A click at a point of the game's picture, wherever the page has put and scaled it.
 async function clickGame(page, x, y) {
   const box = await page.locator('#canvas').boundingBox();
   const [w, h] = await canvasSize(page);
   const px = box.x + ((x + 0.5) * box.width) / w, py = box.y + ((y + 0.5) * box.height) / h;
   await page.mouse.move(px, py);
-  await page.waitForTimeout(80);
+  await waitFrames(page, 2);
+  // Held as a player holds it; the game waits for the release without drawing frames.
   await page.mouse.down();
-  await page.waitForTimeout(80);
+  await page.waitForTimeout(100);
   await page.mouse.up();
-  await page.waitForTimeout(150);
+  await waitFrames(page, 3);
 }
 
-// A key held as long as a player holds one: the game looks at the keys once a frame.
+// A key held as a player holds one: the game looks at the keys once a frame, and waits for the
+// release of some without drawing.
 async function pressKey(page, key) {
   await page.keyboard.down(key);
-  await page.waitForTimeout(120);
+  await page.waitForTimeout(250);
   await page.keyboard.up(key);
-  await page.waitForTimeout(150);
+  await waitFrames(page, 3);
 }
 
 async function moveGame(page, x, y) {
@@ -158,7 +176,7 @@ async function snap(page, name) {
 async function settledPicture(page) {
   let last = await picture(page);
   for (let i = 0; i < 20; ++i) {
-    await page.waitForTimeout(250);
+    await waitFrames(page, 5);
     const now = await picture(page);
     if (now.equals(last)) return now;
     last = now;
@@ -170,7 +188,7 @@ async function settledPicture(page) {
 async function toMainMenu(page) {
   await page.click('#play');
   await waitForCanvas(page, 400, 300);
-  await page.waitForTimeout(500);
+  await waitFrames(page, 10);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the canvas has the keyboard');
   // Sound plays: the click on the cover let the page start its audio.
   await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext &&
@@ -182,7 +200,9 @@ async function toMainMenu(page) {
   await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
   await page.evaluate(() => document.exitFullscreen());
   await page.waitForFunction(() => document.fullscreenElement === null);
-  await page.waitForTimeout(1200);  // the game window ignores presses for its first moments
+  // The game window ignores presses for its first half second; the scripts wait 60 frames.
+  await page.waitForTimeout(600);
+  await waitFrames(page, 60);
   await moveGame(page, ...PARK);
 }
 
@@ -210,6 +230,7 @@ try {
   const page = browser.context.pages()[0];
   page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
   page.on('pageerror', (e) => consoleErrors.push(e.message));
+  await page.addInitScript(countFrames);
   await page.bringToFront();
 
   let downloaded;
@@ -231,15 +252,16 @@ try {
 
   await check('a quick start, saved to a slot, kept in the browser and offered for download', async () => {
     await clickGame(page, 400, 371);  // quick start
-    await page.waitForTimeout(800);
+    await waitFrames(page, 10);
     await snap(page, 'quick-start');
     await pressKey(page, 'Escape');  // the game menu
-    await page.waitForTimeout(600);
+    await waitFrames(page, 5);
     await clickGame(page, 400, SLOT_ROW_Y);
-    await page.waitForTimeout(300);
+    await waitFrames(page, 2);
     await snap(page, 'game-menu');
     await clickGame(page, 450, 410);  // Save
-    await page.waitForTimeout(600);
+    await page.waitForFunction((n) => Module.varnelStorage.read(n) !== null, SLOT);
+    await waitFrames(page, 10);
     await snap(page, 'saved');
     assert.equal(await page.evaluate(() => Module.varnelStorage.idle()), null, 'written to IndexedDB');
     const kept = await slotBytes(page, SLOT);
@@ -264,11 +286,11 @@ try {
 
     await page.locator('#canvas').focus();
     await clickGame(page, 400, 313);  // Load, on the main menu
-    await page.waitForTimeout(600);
+    await waitFrames(page, 5);
     await clickGame(page, 400, SLOT_ROW_Y);
-    await page.waitForTimeout(300);
+    await waitFrames(page, 3);
     await clickGame(page, 450, 376);  // Load, in the game menu
-    await page.waitForTimeout(600);
+    await waitFrames(page, 10);
     await moveGame(page, ...PARK);
     const shot = await settledPicture(page);
     fs.writeFileSync(path.join(work, 'web-boxers.png'), shot);
