@@ -4,7 +4,6 @@
 // high-density window) it draws into an offscreen picture of that size, which presentFrame shows
 // scaled into the window with its aspect kept and black bars.
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <deque>
 #include <vector>
@@ -78,9 +77,6 @@ private:
     // sdl_draw.cpp: pictures drawn one after another with the same texture and blending go to
     // the driver as one batch of quads; anything else that draws, reads or changes the frame or a
     // texture flushes the batch first, so the order of the drawing is kept.
-    struct BatchVertex {
-        float x, y, u, v, r, g, b, a;
-    };
     void flushBatch();
 
     // sdl_window.cpp
@@ -111,6 +107,7 @@ private:
     SDL_GLContext gl_ = nullptr;
     unsigned context_ = 0;  // generation, raised for every context made
     GlCalls gl_calls_;
+    GlRenderer renderer_;
     GLuint fbo_ = 0, fboTexture_ = 0;
     int pictureWidth_ = 0, pictureHeight_ = 0;
     // This frame is drawn straight into the window's back buffer (chosen when the view is reset).
@@ -136,7 +133,7 @@ private:
     float tint_[4] = {1, 1, 1, 1};
     bool nearest_ = true;
     std::unordered_map<unsigned, Texture> textures_;
-    std::vector<BatchVertex> batch_;
+    std::vector<GlVertex> batch_;
     GLuint batchTexture_ = 0;
     bool batchBlend_ = false;
     // What the batch holds: pictures of one texture, or filled rectangles or lines, both drawn
