@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "shell/buttons.h"
 #include "shell/prefs.h"
+#include "shell/press_guard.h"
 #include "shell/recorder.h"
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
@@ -57,11 +58,14 @@ void handleGlobalKeys(platform::GameWindow& w) {
         state.tutorialOn = !state.tutorialOn;
         state.tutorialStep = 0;
     }
-    // No wait for release: a held F11 switches every frame. The change is not stored.
-    if (platform::isKeyDown(F11)) {
+    // One switch per press: a held F11 switches when it goes down and then waits for its release,
+    // while the frames go on. The change is not stored.
+    const bool windowKey = platform::isKeyDown(F11);
+    if (windowKey && !state.windowKeyHeld) {
         prefs.windowed = prefs.windowed ? 0 : 1;
         w.setFullscreen(prefs.windowed == 0);
     }
+    state.windowKeyHeld = windowKey;
     if (platform::isKeyDown(Escape) && isCareerScreen(state.screenState)) {
         waitKeyRelease(Escape);
         // Escape closes the popups first, in the same press that opens or closes the menu.
@@ -187,6 +191,7 @@ int runProgram() {
     auto game = std::make_unique<platform::GameWindow>();
     if (!game->create(kGameWidth, kGameHeight, 16, prefs.windowed != 0, kCaption))
         return finish(nullptr, false);
+    guardPresses();
     setWindow(game.get());
     state.screenState = kMainMenu;
     setUpScreen();

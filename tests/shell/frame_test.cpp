@@ -190,17 +190,26 @@ TEST_F(FrameTest, F4RebuildsTheScreenAndKeepsCachedPictures) {
     EXPECT_TRUE(slots[6].picture);
 }
 
-TEST_F(FrameTest, F11SwitchesFullscreenEveryFrameItIsHeldWithoutStoringIt) {
+// A held F11 switches once, when it goes down; the frames go on while it is held, and the next
+// press switches back. The change is never stored.
+TEST_F(FrameTest, F11SwitchesOncePerPressWithoutStoringIt) {
     enter(kBoxers);
     prefs.windowed = 1;
     hl::setKey(key::F11, true);
-    frame();
+    const uint64_t presented = hl::framesPresented();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(hl::framesPresented(), presented + 10);  // no wait for the release
     EXPECT_EQ(prefs.windowed, 0);
     EXPECT_TRUE(hl::windowFullscreen());
-    frame();  // still held: no wait for release
+    hl::setKey(key::F11, false);
+    frame();
+    EXPECT_TRUE(hl::windowFullscreen());
+    hl::setKey(key::F11, true);
+    frame();
     EXPECT_EQ(prefs.windowed, 1);
     EXPECT_FALSE(hl::windowFullscreen());
     hl::setKey(key::F11, false);
+    frame();
     EXPECT_FALSE(folder.exists("prefs"));
 }
 
