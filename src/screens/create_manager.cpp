@@ -7,6 +7,7 @@
 #include "art/create_sheet.h"
 #include "career/career_start.h"
 #include "platform/graphic.h"
+#include "platform/input.h"
 #include "platform/timer.h"
 #include "shell/layout_file.h"
 #include "shell/resources.h"
@@ -250,7 +251,17 @@ void handleSpots() {
     }
 }
 
+// Escape leaves the screen for the main menu, with a new world as the game menu's main-menu button
+// gives: nothing of the manager begun here stays.
+bool leftWithEscape() {
+    if (!platform::isKeyDown(platform::key::Escape)) return false;
+    shell::waitKeyRelease(platform::key::Escape);
+    if (shell::newWorld()) shell::goToScreen(shell::kMainMenu);
+    return true;
+}
+
 void input() {
+    if (leftWithEscape()) return;
     shell::editText(career.managerName);
     if (shell::dispatchClick(kClicks)) return;
     const bool down = shell::buttons.leftWasDown;

@@ -44,9 +44,11 @@ void load() {
     if (world::loadSlot(selectedSaveSlot)) toTheStable();
 }
 
+bool openedFromMainMenu() { return shell::state.menuOpenedFrom == shell::kMainMenu; }
+
 void save() {
-    // Without a career there is nothing to save.
-    if (!shell::state.gameInProgress) return;
+    // Without a career there is nothing to save; opened from the main menu there is none.
+    if (!shell::state.gameInProgress || openedFromMainMenu()) return;
     if (world::saveSlot(selectedSaveSlot)) toTheStable();
 }
 
@@ -60,7 +62,8 @@ void setUp() {
     shell::loadPicture(kLoadSave, "gfx\\LOADSAVE.jpg");
     shell::defineButtons(kButtons);
     for (int n = 0; n < world::kSlotCount; ++n) titles[static_cast<size_t>(n)] = world::slotTitle(n);
-    if (shell::state.previousScreen != shell::kMainMenu) defineNavigationBar();
+    // Opened from the main menu to load a career, the menu has no navigation bar.
+    if (!openedFromMainMenu()) defineNavigationBar();
     shell::buttons.buttonCount = kButtonCount;
 }
 

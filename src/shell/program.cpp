@@ -72,7 +72,12 @@ void handleGlobalKeys(platform::GameWindow& w) {
         world::process.pendingMessage = -1;
         world::process.pendingEvent = 0;
         world::career.managerPanelOpen = 0;
-        if (!state.menuToggled) {
+        if (state.screenState == kGameMenu) {
+            // The game menu always goes back to the screen it was opened from (the main menu, when
+            // it was opened there to load a career), however many clicks were made in it.
+            state.menuToggled = false;
+            state.screenState = state.menuOpenedFrom;
+        } else if (!state.menuToggled) {
             state.previousScreen = state.screenState;
             state.screenState = kGameMenu;
             state.menuToggled = true;

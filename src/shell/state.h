@@ -37,6 +37,8 @@ struct ShellState {
     bool pressesGuarded = false;  // the game window opened less than half a second ago, or a press
                                   // that began then is still held
     uint32_t windowOpenedAt = 0;
+    int16_t builtScreen = kLauncher;     // the screen the last set-up built
+    int16_t menuOpenedFrom = kBoxers;    // the screen the game menu was entered from
 };
 
 inline ShellState state;

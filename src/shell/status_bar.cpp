@@ -87,7 +87,9 @@ void drawHelpLine(int textNumber, int y) {
 
 void drawStatusBar() {
     const int screen = state.screenState;
-    if (isCareerScreen(screen)) drawBar(screen);
+    // The game menu opened from the main menu (to load a career) has no career to show.
+    const bool noCareer = screen == kGameMenu && state.menuOpenedFrom == kMainMenu;
+    if (isCareerScreen(screen) && !noCareer) drawBar(screen);
     // The open manager panel explains its own rows instead of the screen.
     if (career.managerPanelOpen) {
         drawManagerSkillHelp();
