@@ -130,6 +130,8 @@ void setUp() {
     shell::buttons.buttonCount = kButtonCount;
     shell::loadLayout(shell::kCreateManager, kButtonCount);
     view = CreateManagerView{};
+    // Each visit starts afresh: the first key replaces the name shown.
+    shell::textEntry = shell::TextEntry{};
 }
 
 std::string_view nameText() { return world::fieldText(career.managerName); }

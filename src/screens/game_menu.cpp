@@ -28,6 +28,7 @@ constexpr shell::ButtonDef kButtons[] = {
 };
 
 constexpr float kDim = 0.8f;  // the buttons and the bar, until the buttons are hovered
+constexpr int kTitleWidth = sheet::kSelectionBar.w - 8;
 
 // The titles as the menu was entered: a save shows its new title at the next visit.
 std::array<std::string, world::kSlotCount> titles;
@@ -73,8 +74,10 @@ void draw() {
     for (const shell::ButtonDef& b : kButtons) shell::drawSlotAlpha(kLoadSave, b.sheet, b.x, b.y, kDim);
     shell::drawSlotAlpha(kLoadSave, sheet::kSelectionBar, sheet::kBarX,
                          sheet::kBarY + sheet::kRowHeight * selectedSaveSlot, kDim);
+    // A title wider than the selection bar is shortened to it (a long name; the date stays).
     for (int n = 0; n < world::kSlotCount; ++n)
-        shell::font().textCentered(titles[static_cast<size_t>(n)], 0, 800, 153 + sheet::kRowHeight * n);
+        shell::font().textCentered(shell::fitNameToWidth(titles[static_cast<size_t>(n)], kTitleWidth), 0, 800,
+                                   153 + sheet::kRowHeight * n);
     // The row under the mouse.
     if (shell::mouseIn(262, 149, 532, 343)) {
         const int r = (shell::buttons.mouseY - 5) / 20 * 20;

@@ -111,7 +111,12 @@ void Player::execute(const Command& c) {
             if (!ended_) target_.requestClose();
             break;
         case Op::Goto: shell::goToScreen(c.a); break;
-        case Op::Set: setGameValue(c.text, c.a); break;
+        case Op::Set:
+            if (c.text == "manager-name")
+                setManagerName(c.other);
+            else
+                setGameValue(c.text, c.a);
+            break;
         case Op::Load: shell::loadPicture(c.a, c.text); break;
         case Op::Shot: {
             const std::string path = std::filesystem::absolute(c.text).string();

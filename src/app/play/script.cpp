@@ -234,6 +234,13 @@ private:
         return add(Op::Goto, screen);
     }
     bool set(const Line& l, std::string& error) {
+        // The one text value: the manager's name, as a saved career may hold it.
+        if (l.words.size() == 3 && l.words[1] == "manager-name") {
+            Command& c = push(Op::Set);
+            c.text = l.words[1];
+            c.other = l.words[2];
+            return true;
+        }
         int value = 0;
         if (!args(l, 2, error) || !intArg(l, 2, value, error)) return false;
         if (!isSettableValue(l.words[1])) return error = "'set' does not know the value '" + l.words[1] + "'", false;
@@ -417,7 +424,8 @@ std::string describe(const Command& c) {
         case Op::Shot: return "shot " + c.text;
         case Op::Quit: return "quit";
         case Op::Goto: return "goto " + std::to_string(c.a);
-        case Op::Set: return "set " + c.text + " " + std::to_string(c.a);
+        case Op::Set:
+            return "set " + c.text + " " + (c.text == "manager-name" ? "\"" + c.other + "\"" : std::to_string(c.a));
         case Op::Load: return "load " + std::to_string(c.a) + " " + c.text;
         case Op::Expect: return "expect";
     }
