@@ -130,6 +130,7 @@ void setUp() {
     shell::buttons.buttonCount = kButtonCount;
     shell::loadLayout(shell::kCreateManager, kButtonCount);
     view = CreateManagerView{};
+    view.caretClock = platform::millis();
     // Each visit starts afresh: the first key replaces the name shown.
     shell::textEntry = shell::TextEntry{};
 }
@@ -138,9 +139,10 @@ std::string_view nameText() { return world::fieldText(career.managerName); }
 
 void drawCaret() {
     const uint32_t now = platform::millis();
-    if (now - shell::state.repeatClock > kCaretBlinkMs) {
+    // The caret keeps its own time: sharing the spots' repeat clock made it swallow their clicks.
+    if (now - view.caretClock > kCaretBlinkMs) {
         view.caretOn = !view.caretOn;
-        shell::state.repeatClock = now;
+        view.caretClock = now;
     }
     if (!view.caretOn) return;
     const int w = shell::font().textWidth(nameText());
