@@ -148,7 +148,10 @@ void SdlBackend::translate(const SDL_Event& ev) {
         case SDL_KEYDOWN: {
             const SDL_Scancode code = ev.key.keysym.scancode;
             const int k = kitKey(code);
-            if (k >= 0 && !ev.key.repeat) queue(EventKind::Key, 0, true, k);
+            if (k >= 0 && !ev.key.repeat) {
+                queue(EventKind::Key, 0, true, k);
+                keyLatched_[static_cast<size_t>(k)] = true;
+            }
             // Return and Backspace reach the text entry as characters; Backspace repeats.
             if (k == key::Return && !ev.key.repeat) queue(EventKind::Character, 0, false, -1, 13);
             if (k == key::Backspace) queue(EventKind::Character, 0, false, -1, 8);
@@ -168,7 +171,9 @@ void SdlBackend::translate(const SDL_Event& ev) {
     }
 }
 
-bool SdlBackend::isKeyDown(int k) { return scancodesDown(k); }
+bool SdlBackend::isKeyDown(int k) {
+    return (k >= 0 && k < key::Count && keyLatched_[static_cast<size_t>(k)]) || scancodesDown(k);
+}
 
 void SdlBackend::waitKeyUp(int k) {
     // Polls the key state only: events stay queued for the frames that follow.
@@ -192,7 +197,10 @@ int SdlBackend::mouseY() {
     return y;
 }
 
-void SdlBackend::startPump() { leftLatched_ = false; }
+void SdlBackend::startPump() {
+    leftLatched_ = false;
+    keyLatched_.fill(false);
+}
 
 bool SdlBackend::leftButtonDown() {
     return leftLatched_ || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;

@@ -153,10 +153,7 @@ void SdlBackend::closeWindow() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     pending_.clear();
-}
-
-void SdlBackend::setFullscreen(bool fullscreen) {
-    if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    ownFullscreen_ = false;
 }
 
 void SdlBackend::setClearColor(float r, float g, float b, float a) {
