@@ -196,7 +196,6 @@ int runProgram() {
     auto game = std::make_unique<platform::GameWindow>();
     if (!game->create(kGameWidth, kGameHeight, 16, prefs.windowed != 0, kCaption))
         return finish(nullptr, false);
-    guardPresses();
     setWindow(game.get());
     state.screenState = kMainMenu;
     setUpScreen();
@@ -205,6 +204,9 @@ int runProgram() {
     platform::hideSystemCursor();
     loadFont();
     game->setEventCallback(onWindowEvent);
+    // The half second of ignored presses counts from the first frame of the game window, after its
+    // pictures and texts are loaded.
+    guardPresses();
     while (!game->windowClosed() && mainLoopPass(*game)) {
     }
     return finish(game.get(), game->windowClosed());
