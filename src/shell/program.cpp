@@ -199,7 +199,8 @@ int runProgram() {
     setWindow(game.get());
     state.screenState = kMainMenu;
     setUpScreen();
-    loadTexts(prefs.language);
+    loadTextsTelling(prefs.language);
+    tellRefusedLanguage();
     loadCursors();
     platform::hideSystemCursor();
     loadFont();
