@@ -38,9 +38,14 @@ Player::Player(const Script& script, Target& target, bool trace)
 
 void Player::start() { run(); }
 
+void Player::collectSounds() {
+    for (std::string& s : target_.takeSounds()) sounds_.insert(std::move(s));
+}
+
 void Player::step(bool) {
     if (ended_) return;
     ++steps_;
+    collectSounds();
     if (steps_ == kStepLimit) {
         std::fprintf(stderr, "%s: the game ran %llu steps without the script ending\n", script_.path.c_str(),
                      static_cast<unsigned long long>(kStepLimit));
@@ -136,9 +141,6 @@ void Player::check(const Command& c) {
     };
     auto expectFlag = [&](const char* what, bool actual) {
         if (actual != (c.a != 0)) fail(c, std::string(what) + " is " + flagName(actual) + ", expected " + flagName(c.a));
-    };
-    auto collectSounds = [&] {
-        for (std::string& s : target_.takeSounds()) sounds_.push_back(std::move(s));
     };
     const auto& shellState = shell::state;
     switch (c.expect) {
