@@ -64,6 +64,8 @@ public:
     virtual int mouseX() = 0;
     virtual int mouseY() = 0;
     virtual bool leftButtonDown() = 0;
+    // The mouse wheel's notches since the last call, away from the player (up) positive.
+    virtual int takeWheel() { return 0; }
     virtual bool rightButtonDown() = 0;
     virtual void showSystemCursor(bool show) = 0;
 

@@ -1,5 +1,6 @@
 #include "screens/create_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -38,6 +39,7 @@ constexpr uint32_t kRefusalGapMs = 751;
 constexpr int kNations = world::kNationCount;
 constexpr int kListRows = 11;
 constexpr int kLastFirst = kNations - kListRows + 1;  // 50: the list never runs past nation 60
+constexpr int kWheelRows = 3;
 // The track moves 4.4 pixels per nation, worked out exactly in tenths.
 constexpr int kThumbTenths = 44;
 constexpr int16_t kCheatMoney = 10000, kCheatReputation = 6;
@@ -131,6 +133,7 @@ void setUp() {
     shell::loadLayout(shell::kCreateManager, kButtonCount);
     view = CreateManagerView{};
     view.caretClock = platform::millis();
+    platform::takeWheel();  // notches turned elsewhere do not scroll the list
     // Each visit starts afresh: the first key replaces the name shown.
     shell::textEntry = shell::TextEntry{};
 }
@@ -277,6 +280,13 @@ void input() {
     }
     if (view.nationListOpen && down && shell::mouseIn(kTrackX1, kListTop, kTrackX2, kClickBottom))
         view.nationListFirst = static_cast<int16_t>((shell::buttons.mouseY - kListTop) * 10 / kThumbTenths);
+    // The wheel over the open list or its track scrolls it, three nations a notch; the drawing
+    // clamps it as it does the track's.
+    const int notches = platform::takeWheel();
+    if (view.nationListOpen && notches != 0 && shell::mouseIn(kListX1, kListTop, kTrackX2, kListBottom)) {
+        const int first = std::clamp(view.nationListFirst - kWheelRows * notches, 1, kLastFirst);
+        view.nationListFirst = static_cast<int16_t>(first);
+    }
     // The open list takes the mouse.
     if (view.nationListOpen) return;
     handleSpots();

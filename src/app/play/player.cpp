@@ -112,6 +112,7 @@ void Player::execute(const Command& c) {
         case Op::Hold: target_.setKey(c.a, true); break;
         case Op::Let: target_.setKey(c.a, false); break;
         case Op::Char: target_.typeChar(static_cast<uint8_t>(c.a)); break;
+        case Op::Wheel: target_.turnWheel(c.a); break;
         case Op::Quit:
             if (!ended_) target_.requestClose();
             break;

@@ -98,6 +98,7 @@ public:
             {"hold", &Parser::key},        {"let", &Parser::key},            {"type", &Parser::type},
             {"char", &Parser::character},  {"shot", &Parser::shot},          {"goto", &Parser::goTo},
             {"set", &Parser::set},         {"load", &Parser::load},          {"expect", &Parser::expect},
+            {"wheel", &Parser::wheel},
         };
         for (const Entry& e : kCommands)
             if (l.words[0] == e.name) return (this->*e.handler)(l, error);
@@ -232,6 +233,11 @@ private:
         if (!args(l, 1, error) || !intArg(l, 1, screen, error)) return false;
         if (screen < 1 || screen > shell::kScreenCount) return error = "goto takes a screen state 1..12", false;
         return add(Op::Goto, screen);
+    }
+    bool wheel(const Line& l, std::string& error) {
+        int notches = 0;
+        if (!args(l, 1, error) || !intArg(l, 1, notches, error)) return false;
+        return add(Op::Wheel, notches);
     }
     bool set(const Line& l, std::string& error) {
         // The one text value: the manager's name, as a saved career may hold it.
@@ -421,6 +427,7 @@ std::string describe(const Command& c) {
         case Op::Hold: return std::string("hold ") + platform::keyName(c.a);
         case Op::Let: return std::string("let ") + platform::keyName(c.a);
         case Op::Char: return "char " + std::to_string(c.a);
+        case Op::Wheel: return "wheel " + std::to_string(c.a);
         case Op::Shot: return "shot " + c.text;
         case Op::Quit: return "quit";
         case Op::Goto: return "goto " + std::to_string(c.a);

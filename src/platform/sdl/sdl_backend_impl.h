@@ -53,6 +53,7 @@ public:
     int mouseX() override;
     int mouseY() override;
     bool leftButtonDown() override;
+    int takeWheel() override;
     bool rightButtonDown() override;
     void showSystemCursor(bool show) override;
 
@@ -141,6 +142,7 @@ private:
     // Fullscreen without a window manager: the window itself covers the display, and goes back to
     // where it was.
     bool ownFullscreen_ = false;
+    int wheel_ = 0;  // notches turned since the game last looked
     SDL_Rect windowedPlace_{};
     Uint32 frameStart_ = 0;
     std::deque<WindowEvent> pending_;

@@ -1,6 +1,7 @@
 // Keyboard and mouse: SDL events to the game's window events, key state in the kit's numbering.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/input.h"
 #include "platform/sdl/sdl_backend_impl.h"
@@ -162,6 +163,10 @@ void SdlBackend::translate(const SDL_Event& ev) {
             if (k >= 0) queue(EventKind::Key, 0, false, k);
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (window_ && ev.wheel.windowID == SDL_GetWindowID(window_))
+                wheel_ += ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
+            break;
         case SDL_TEXTINPUT:
             for (char c : utf8ToCp1252(ev.text.text))
                 queue(EventKind::Character, 0, false, -1, static_cast<uint8_t>(c));
@@ -205,6 +210,8 @@ void SdlBackend::startPump() {
 bool SdlBackend::leftButtonDown() {
     return leftLatched_ || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
 }
+
+int SdlBackend::takeWheel() { return std::exchange(wheel_, 0); }
 
 bool SdlBackend::rightButtonDown() {
     return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
