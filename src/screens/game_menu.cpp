@@ -5,7 +5,11 @@
 
 #include "art/loadsave_sheet.h"
 #include "art/menu_sheet.h"
+#include "platform/format.h"
 #include "platform/graphic.h"
+#include "platform/paths.h"
+#include "platform/regular_file.h"
+#include "platform/system.h"
 #include "screens/career_frame.h"
 #include "shell/resources.h"
 #include "shell/screen_kit.h"
@@ -59,7 +63,26 @@ void mainMenu() {
 
 constexpr shell::Click kClicks[] = {{kLoad, load}, {kSave, save}, {kMainMenu, mainMenu}};
 
+// An installed game that cannot write beside the program keeps the player's files in his data
+// folder; careers saved beside the program earlier are then not in the list. Say once where they are.
+void tellAboutSlotsBesideTheProgram() {
+    if (slotsBesideProgramTold || platform::userBase() == platform::appBase()) return;
+    bool any = false;
+    for (int n = 0; n < world::kSlotCount && !any; ++n) {
+        std::vector<uint8_t> start;
+        any = platform::readRegularFileStart(platform::appPath(platform::formatText("save\\slot%d", {n})), start, 1) ==
+              platform::FileStatus::Ok;
+    }
+    if (!any) return;
+    slotsBesideProgramTold = true;
+    platform::messageBox("Saved careers",
+                         platform::formatText("The game keeps its saved careers in %s. The ones saved in %s are "
+                                              "not in this list: copy them to the first folder to load them.",
+                                              {platform::userPath("save"), platform::appPath("save")}));
+}
+
 void setUp() {
+    tellAboutSlotsBesideTheProgram();
     shell::loadPicture(kLoadSave, "gfx\\LOADSAVE.jpg");
     shell::defineButtons(kButtons);
     for (int n = 0; n < world::kSlotCount; ++n) titles[static_cast<size_t>(n)] = world::slotTitle(n);
