@@ -5,11 +5,13 @@
 // scaled into the window with its aspect kept and black bars.
 #include <SDL.h>
 
+#include <array>
 #include <deque>
 #include <vector>
 #include <unordered_map>
 
 #include "platform/backend.h"
+#include "platform/input.h"
 #include "platform/mixer.h"
 #include "platform/sdl/gl_calls.h"
 #include "platform/viewport.h"
@@ -50,6 +52,7 @@ public:
     int mouseX() override;
     int mouseY() override;
     bool leftButtonDown() override;
+    int takeWheel() override;
     bool rightButtonDown() override;
     void showSystemCursor(bool show) override;
 
@@ -87,6 +90,11 @@ private:
     bool drawableIsPicture() const;
     void fitToDisplay(int width, int height);
     bool active() const { return focused_ && !minimized_; }
+
+    // sdl_fullscreen.cpp
+    bool windowManagerFullscreen() const;  // a window manager is there to make windows fullscreen
+    void enterOwnFullscreen();
+    void leaveOwnFullscreen();
     PictureView currentView() const;
 
     // sdl_input.cpp
@@ -126,6 +134,13 @@ private:
     bool cursorShown_ = true;
     // A left press reads as down until the next pump, even when its release came with it.
     bool leftLatched_ = false;
+    // The same for keys: a tap whose press and release come in one pump is still seen once.
+    std::array<bool, key::Count> keyLatched_{};
+    // Fullscreen without a window manager: the window itself covers the display, and goes back to
+    // where it was.
+    bool ownFullscreen_ = false;
+    int wheel_ = 0;  // notches turned since the game last looked
+    SDL_Rect windowedPlace_{};
     Uint32 frameStart_ = 0;
     std::deque<WindowEvent> pending_;
 

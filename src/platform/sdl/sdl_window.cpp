@@ -177,14 +177,7 @@ void SdlBackend::closeWindow() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     pending_.clear();
-}
-
-void SdlBackend::setFullscreen(bool fullscreen) {
-#ifdef __EMSCRIPTEN__
-    (void)fullscreen;  // the page's F11 handler switches it
-    return;
-#endif
-    if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    ownFullscreen_ = false;
 }
 
 void SdlBackend::setClearColor(float r, float g, float b, float a) {
