@@ -1,7 +1,7 @@
 #pragma once
 // The commentator. The simulation only sets bout.commentEvent; these functions turn the latest event
 // into words. The graphics view shows three localized lines about the latest event under the ring;
-// the text-only view keeps a scrolling log of English lines, each with the round time and an icon.
+// the text-only view keeps a scrolling log of localized lines, each with the round time and an icon.
 // Nothing here draws: the fight screen draws what these functions give it.
 #include <array>
 #include <cstdint>
@@ -51,12 +51,11 @@ struct ShownLines {
 // The graphics view's lines for event e (0..11); none for other events. The event stays until the
 // next one, so these lines stay on screen as long as nothing else happens.
 ShownLines graphicLines(int e, TextLookup text);
-// The status lines: the round, the two boxers, the weight category (the selected boxer's, or boxerA's
-// when no boxer is selected).
+// The status lines: the round, the two boxers, the weight category of the fight (boxerA's).
 ShownLines statusLines(TextLookup text);
 
 // The text-only view's log at every round start: emptied, then the round's first line.
-void resetLog();
+void resetLog(TextLookup text);
 
 enum class EndLabel : uint8_t { None, FightOver, RoundOver };
 struct TextFrame {
@@ -66,7 +65,7 @@ struct TextFrame {
 
 // One frame of the text-only view: the time of the line being written, the punch name and hand drawn,
 // the event's line written, the log advanced. Returns what the screen draws besides the log.
-TextFrame textCommentary();
+TextFrame textCommentary(TextLookup text);
 
 // The scroll buttons: one line up or down while there is more to see.
 bool scrollLogUp();

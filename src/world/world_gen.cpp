@@ -18,7 +18,7 @@ constexpr int kQuotaLastBoxer = 1750;
 
 void setUpManagerAndCalendar() {
     CareerState& c = career;
-    setField(c.managerName, "New Manager");
+    setField(c.managerName, kDefaultManagerName);
     c.manager.age = 25;
     c.manager.nation = static_cast<int16_t>(rnd(kNationCount) + 1);
     c.manager.skillTraining = 1;
@@ -53,6 +53,7 @@ void setUpManagerAndCalendar() {
     for (int s = 0; s < kStableSize; ++s) {
         c.manager.stable[s] = -1;
         c.fightBooked[s] = 0;
+        c.bookingRecord[s] = -1;
         c.trainingPointsLeft[s] = 25;
     }
     c.manager.careerWins = 0;

@@ -3,6 +3,10 @@
 #include <cstring>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_backend_impl.h"
 #include "platform/text_encoding.h"
@@ -14,6 +18,10 @@ bool install() {
     if (dynamic_cast<SdlBackend*>(&backend())) return true;
     // Some desktops flicker when a windowed game asks the compositor to step aside.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __EMSCRIPTEN__
+    // Keys reach the game while its canvas has the focus, and the page's own controls keep theirs.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "varnel: no display: %s\n", SDL_GetError());
         return false;
@@ -51,6 +59,13 @@ bool SdlBackend::createWindow(int width, int height, bool windowed, const char* 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+    // In a browser the canvas keeps the picture's own size and the page scales it. Fullscreen is
+    // the page's: asked for here while the launcher's Start click still counts as the player's
+    // gesture, later by the page's button and F11.
+    flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (!windowed) EM_ASM({ if (Module.setPageFullscreen) Module.setPageFullscreen(true); });
+#endif
     const std::string title = cp1252ToUtf8(caption ? caption : "");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
@@ -165,6 +180,10 @@ void SdlBackend::closeWindow() {
 }
 
 void SdlBackend::setFullscreen(bool fullscreen) {
+#ifdef __EMSCRIPTEN__
+    (void)fullscreen;  // the page's F11 handler switches it
+    return;
+#endif
     if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
@@ -322,6 +341,12 @@ std::string SdlBackend::userDataFolder() {
     std::string folder(path);
     SDL_free(path);
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+#ifdef __EMSCRIPTEN__
+    // In a browser this folder is kept in IndexedDB: the page mounts it and reads it in before the
+    // prefs are read, then writes it back after every file written there (web/storage.js).
+    EM_ASM({ if (Module.varnelStorage) Module.varnelStorage.keep(UTF8ToString($0)); }, folder.c_str());
+    while (!EM_ASM_INT({ return !Module.varnelStorage || Module.varnelStorage.ready(); })) SDL_Delay(10);
+#endif
     return folder;
 }
 
