@@ -216,7 +216,9 @@ void GlRenderer::use(const Program& program) {
 }
 
 void GlRenderer::upload(const GlVertex* vertices, size_t count) {
-    // New storage every time: the driver need not wait for the draws still reading the old one.
+    // New storage every time, so that the driver need not wait for the draws still reading the
+    // old: refilled at the same size, a software driver may write it in place after finishing them.
+    gl_->bufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
     gl_->bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GlVertex)), vertices, GL_STREAM_DRAW);
 }
 
