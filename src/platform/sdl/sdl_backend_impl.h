@@ -136,6 +136,7 @@ private:
     bool leftLatched_ = false;
     // The same for keys: a tap whose press and release come in one pump is still seen once.
     std::array<bool, key::Count> keyLatched_{};
+    std::array<Uint32, key::Count> keyWaitedAt_{};  // when the game last waited for each key's release
     // Fullscreen without a window manager: the window itself covers the display, and goes back to
     // where it was.
     bool ownFullscreen_ = false;

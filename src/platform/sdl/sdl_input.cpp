@@ -151,7 +151,10 @@ void SdlBackend::translate(const SDL_Event& ev) {
             const int k = kitKey(code);
             if (k >= 0 && !ev.key.repeat) {
                 queue(EventKind::Key, 0, true, k);
-                keyLatched_[static_cast<size_t>(k)] = true;
+                // A press the game has already read from the key state and waited out (its event
+                // was still queued behind another one) is not latched a second time.
+                if (static_cast<Sint32>(ev.key.timestamp - keyWaitedAt_[static_cast<size_t>(k)]) > 0)
+                    keyLatched_[static_cast<size_t>(k)] = true;
             }
             // Return and Backspace reach the text entry as characters; Backspace repeats.
             if (k == key::Return && !ev.key.repeat) queue(EventKind::Character, 0, false, -1, 13);
@@ -181,6 +184,12 @@ bool SdlBackend::isKeyDown(int k) {
 }
 
 void SdlBackend::waitKeyUp(int k) {
+    // The press is being acted on: it reads as down no longer, and its event, if it is still
+    // queued, latches nothing.
+    if (k >= 0 && k < key::Count) {
+        keyLatched_[static_cast<size_t>(k)] = false;
+        keyWaitedAt_[static_cast<size_t>(k)] = SDL_GetTicks();
+    }
     // Polls the key state only: events stay queued for the frames that follow.
     for (;;) {
         SDL_PumpEvents();
