@@ -96,15 +96,14 @@ const Message* find(int code) {
     return nullptr;
 }
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 // Surname and first name through localized text 329.
 std::string nameOf(int b) {
-    if (!validBoxer(b)) return {};
+    if (!world::validBoxer(b)) return {};
     return platform::formatText(shell::text(329), {world::surnameOf(b), world::firstNameOf(b)});
 }
 
-int rankOf(int b) { return validBoxer(b) ? career.boxers[b].rank : 0; }
+int rankOf(int b) { return world::validBoxer(b) ? career.boxers[b].rank : 0; }
 
 // The stable boxer already booked against challengeTarget in the month the rankings screen chose:
 // boxerA of the record against him on that date (the opponent has one fight a month).
@@ -118,7 +117,7 @@ std::string bookedAgainst() {
             break;
         }
     }
-    if (!validBoxer(mine)) return {};
+    if (!world::validBoxer(mine)) return {};
     if (career.boxers[mine].nation == 9)
         return platform::formatText("%s (rank %d)", {world::firstNameOf(mine), rankOf(mine)});
     return platform::formatText("%s %s (rank %d)",
@@ -142,14 +141,14 @@ std::string lineText(const Line& line) {
         }
         case Arg::MessageBoxerName: return nameOf(career.messageBoxer);
         case Arg::MessageBoxerAge:
-            return validBoxer(career.messageBoxer)
+            return world::validBoxer(career.messageBoxer)
                        ? platform::formatText(t, {static_cast<int>(career.boxers[career.messageBoxer].age)})
                        : std::string();
         case Arg::OfferYears: return platform::formatText(t, {static_cast<int>(messageInputs.offerYears)});
         case Arg::OfferShare: return platform::formatText(t, {static_cast<int>(messageInputs.offerShare)});
         case Arg::ContractTerms: {
             const int b = career.selectedBoxer;
-            if (!validBoxer(b)) return {};
+            if (!world::validBoxer(b)) return {};
             return platform::formatText(t, {static_cast<int>(career.boxers[b].contractMonths),
                                             static_cast<int>(career.boxers[b].purseShare)});
         }

@@ -15,11 +15,10 @@ using platform::formatText;
 constexpr const char* kPunchNames[8] = {"jab",          "uppercut",       "low punch",  "high punch",
                                         "straight punch", "body punch", "block",      "head punch"};
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 // The name a line uses for a boxer: the surname, or the first name of a boxer known by it alone.
 std::string lineName(int b) {
-    if (!validBoxer(b)) return "";
+    if (!world::validBoxer(b)) return "";
     if (world::career.boxers[static_cast<size_t>(b)].nation == 9) return world::firstNameOf(b);
     return world::surnameOf(b);
 }
@@ -31,7 +30,7 @@ int winner() { return currentFightRecord().winner; }
 // The class of the fight: boxerA's, whoever the boxers screen has selected.
 const char* categoryName() {
     const int b = boxerA();
-    if (!validBoxer(b)) return "";
+    if (!world::validBoxer(b)) return "";
     const int c = world::career.boxers[static_cast<size_t>(b)].category;
     return c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[static_cast<size_t>(c)].name : "";
 }
@@ -55,7 +54,7 @@ void write(CommentLine& line, int16_t kind, const char* format, platform::Format
 
 // The hand named in a punch line, from the puncher's stance: mostly the lead hand's opposite.
 const char* handOf(int b) {
-    const bool orthodox = validBoxer(b) && world::career.boxers[static_cast<size_t>(b)].stance == 1;
+    const bool orthodox = world::validBoxer(b) && world::career.boxers[static_cast<size_t>(b)].stance == 1;
     const char* hand = orthodox ? "left" : "right";
     if (world::rnd(11) > 4) hand = orthodox ? "right" : "left";
     return hand;

@@ -4,10 +4,10 @@
 
 #include "art/menu_sheet.h"
 #include "art/panels_sheet.h"
+#include "career/stable.h"
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "platform/timer.h"
-#include "screens/boxers_rules.h"
 #include "screens/career_frame.h"
 #include "screens/skill_panel.h"
 #include "shell/overlays.h"
@@ -24,6 +24,7 @@ using shell::Help;
 using world::career;
 namespace menu = art::menu;
 namespace slot = shell::slot;
+namespace stable = career::stable;
 
 enum Id : int16_t {
     kPortraitView = 7,
@@ -55,7 +56,6 @@ struct {
     int16_t repeatDelay = kRepeatStart;
 } data;
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 int selectedSlot() { return career.selectedSlot >= 0 && career.selectedSlot < world::kStableSize ? career.selectedSlot : 0; }
 bool onSkillsPage() { return career.profileTab == kProfileSkills; }
 bool onTrainingPage() { return career.profileTab == kProfileTraining; }
@@ -159,7 +159,7 @@ void definePageButtons() {
 
 void loadPortrait() {
     shell::freePicture(slot::kPortrait);
-    if (!validBoxer(career.selectedBoxer)) return;
+    if (!world::validBoxer(career.selectedBoxer)) return;
     const int portrait = career.boxers[career.selectedBoxer].portrait;
     shell::loadPicture(slot::kPortrait, platform::formatText("gfx\\boxer%02d.jpg", {portrait}));
 }
@@ -184,7 +184,7 @@ void setUp() {
     int row = 0;
     for (int16_t b : career.manager.stable) {
         if (b < 0) continue;
-        const int group = validBoxer(b) ? stable::rowGroup(career.boxers[b].category) : 3;
+        const int group = world::validBoxer(b) ? stable::rowGroup(career.boxers[b].category) : 3;
         shell::defineButton({static_cast<int16_t>(kFirstRow + row), menu::stableRow(group), 434,
                              static_cast<int16_t>(110 + 65 * row), slot::kMenu});
         ++row;
@@ -343,7 +343,7 @@ void drawStableList() {
     row = 0;
     for (int16_t b : career.manager.stable) {
         if (b < 0) continue;
-        if (validBoxer(b)) {
+        if (world::validBoxer(b)) {
             const world::Boxer& boxer = career.boxers[b];
             const bool nationKnown = boxer.nation >= 1 && boxer.nation <= world::kNationCount;
             const char* nation = nationKnown ? world::refs.nations[boxer.nation].shortName : "";
@@ -370,7 +370,7 @@ bool portraitFillsFrame() {
 // The portrait, the tab column and the profile page cover much of the left panel, and the panels the
 // background: only what shows of each is drawn.
 void draw() {
-    const bool selected = validBoxer(career.selectedBoxer);
+    const bool selected = world::validBoxer(career.selectedBoxer);
     const bool pageShown = selected && career.profileTab >= kProfileSkills && career.profileTab <= kProfileContract;
     drawCareerBackgroundAround({slot::kPanelLeft, slot::kPanelRight2});
     drawPanelParts(art::panels::kLeftAroundProfile, {});
@@ -450,13 +450,13 @@ void talk() {
     if (career.motivateUsed[selectedSlot()]) return;
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
-    world::process.pendingMessage = static_cast<int16_t>(stable::motivationTalk(selectedSlot()));
+    world::process.pendingMessage = static_cast<int16_t>(stable::talk(selectedSlot()));
     defineTalkButton();
 }
 
 void release() {
     shell::waitMouseRelease();
-    const int refusal = stable::releaseBoxer(selectedSlot());
+    const int refusal = stable::release(selectedSlot());
     if (refusal != 0) {
         world::process.pendingMessage = static_cast<int16_t>(refusal);
         shell::playSound(shell::Sound::Cancel);
@@ -467,7 +467,7 @@ void release() {
 }
 
 void renew() {
-    const int message = stable::renewContract(career.selectedBoxer);
+    const int message = stable::renew(career.selectedBoxer);
     if (message != 0) world::process.pendingMessage = static_cast<int16_t>(message);
 }
 

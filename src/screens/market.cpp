@@ -219,7 +219,6 @@ constexpr auto kHelp = shell::joinHelp(skillPanelHelp(), kOwnHelp);
 
 // --- Drawing ---
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 // The hover band over a list row: the rankings screen's blink factor, capped at 0.3. That factor never
 // falls below 0.4, so the band is a steady 0.3.
@@ -319,7 +318,7 @@ void drawList() {
         if (i > career.marketLast) return -2;  // the list ends
         if (i < 0 || i >= world::kBoxerCount) return -1;
         const int b = career.marketList[i];
-        return validBoxer(b) ? b : -1;
+        return world::validBoxer(b) ? b : -1;
     };
     for (int a = 0; a < career::kMarketRows; ++a) {
         const int b = rowBoxer(a);
@@ -363,7 +362,7 @@ void drawList() {
 // by up to half, the same way every frame.
 void drawCandidate() {
     const int b = career.hireCandidate;
-    if (!validBoxer(b)) return;
+    if (!world::validBoxer(b)) return;
     const world::Boxer& boxer = career.boxers[b];
     constexpr int kChartSkills[] = {0, 3, 2, 4, 1, 6, 5};
     world::seedRandom(static_cast<uint32_t>(b));
@@ -417,7 +416,7 @@ bool clickList() {
     shell::waitMouseRelease();
     const int row = (shell::buttons.mouseY - 124) / 17;
     const int position = career::listPosition(career.marketPage, row, career.marketLast);
-    if (position >= 0 && validBoxer(career.marketList[position])) career.hireCandidate = career.marketList[position];
+    if (position >= 0 && world::validBoxer(career.marketList[position])) career.hireCandidate = career.marketList[position];
     return true;
 }
 

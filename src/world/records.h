@@ -206,6 +206,8 @@ inline ProcessState process;
 // by the caller). redMonths and the other process values are not touched.
 void resetCareer();
 
+// A boxer index inside the table (-1 and the like stand for nobody).
+constexpr bool validBoxer(int index) { return index >= 0 && index < kBoxerCount; }
 Boxer& boxer(int index);  // bounds-checked in debug builds
 
 // First name, then surname; nation 9 shows the first name alone.

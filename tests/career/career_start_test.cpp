@@ -1,4 +1,5 @@
 #include "career/career_start.h"
+#include "career/fight_night.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/boxers_rules.h"
+#include "career/stable.h"
 
 #include <algorithm>
 
@@ -8,13 +8,12 @@
 #include "world/random.h"
 #include "world/records.h"
 
-namespace screens::stable {
+namespace career::stable {
 namespace {
 
 using world::career;
 
 bool validSlot(int slot) { return slot >= 0 && slot < world::kStableSize; }
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 }  // namespace
 
@@ -70,8 +69,8 @@ Held holdTraining(int slot, int button, uint32_t now, uint32_t& clock, int16_t& 
     return aloud ? Held::RefusedAloud : Held::Refused;
 }
 
-int motivationTalk(int slot) {
-    if (!validSlot(slot) || !validBoxer(career.manager.stable[slot])) return 0;
+int talk(int slot) {
+    if (!validSlot(slot) || !world::validBoxer(career.manager.stable[slot])) return 0;
     world::Boxer& b = career.boxers[career.manager.stable[slot]];
     int message = 9;
     if (world::rnd(15) < career.manager.skillPersuasion) {
@@ -87,17 +86,17 @@ int motivationTalk(int slot) {
 }
 
 int16_t releaseFee(int boxer) {
-    if (!validBoxer(boxer)) return 0;
+    if (!world::validBoxer(boxer)) return 0;
     const world::Boxer& b = career.boxers[boxer];
     return static_cast<int16_t>(b.contractMonths * (18 - b.category) / 2);
 }
 
-int releaseBoxer(int slot) {
+int release(int slot) {
     if (!validSlot(slot)) return 0;
     if (career.fightBooked[slot]) return 35;
     if (career.stableCount == 1) return 11;
     const int leaving = career.manager.stable[slot];
-    if (!validBoxer(leaving)) return 0;
+    if (!world::validBoxer(leaving)) return 0;
     // The fee is worked out here from the boxer who leaves, whatever the help line showed last.
     const int16_t fee = releaseFee(leaving);
     world::process.pendingFee = fee;
@@ -111,8 +110,8 @@ int releaseBoxer(int slot) {
     return 0;
 }
 
-int renewContract(int boxer) {
-    if (!validBoxer(boxer)) return 0;
+int renew(int boxer) {
+    if (!world::validBoxer(boxer)) return 0;
     world::Boxer& b = career.boxers[boxer];
     if (b.contractMonths >= 9) return 25;
     const int dealing = career.manager.skillDealing;
@@ -167,4 +166,4 @@ int historyRows(int boxer, HistoryRow (&rows)[kHistoryRows]) {
     return count;
 }
 
-}  // namespace screens::stable
+}  // namespace career::stable

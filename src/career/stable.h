@@ -1,10 +1,10 @@
 #pragma once
-// The rules of the boxers screen, apart from its drawing: training points, the motivation talk, the
-// release and its fee, contract renewal, and the fight history's rows.
+// The stable's rules, as the boxers screen and the soak tool call them: training points, the motivation
+// talk, the release and its fee, contract renewal, and the fight history's rows.
 #include <cstdint>
 #include <string>
 
-namespace screens::stable {
+namespace career::stable {
 
 inline constexpr int kTrainingPoints = 25;
 inline constexpr int kMostPointsPerType = 9;
@@ -31,18 +31,18 @@ Held holdTraining(int slot, int button, uint32_t now, uint32_t& clock, int16_t& 
 
 // The motivation talk with the boxer of a slot: one draw; the message it raises (8 morale up, 9 the
 // talk failed, 10 morale already at its top). Marks the slot's talk as used.
-int motivationTalk(int slot);
+int talk(int slot);
 
 // What releasing the boxer costs: contractMonths x (18 - category) / 2.
 int16_t releaseFee(int boxer);
 // Releases the boxer of a slot, or refuses with the message's code (35 a fight is booked, 11 he is the
 // last boxer); 0 when he left: owner -1, no contract, the fee paid, the slot closed.
-int releaseBoxer(int slot);
+int release(int slot);
 
 // Renews the contract of a boxer, or refuses with 25 while 9 or more months are left; 24 when renewed:
 // rnd(skillDealing) + 6 more months, then one draw of nine for the purse share to rise (4 in 9) or to
 // fall, by rank / 10 split by the dealing skill's band, kept within 3..50.
-int renewContract(int boxer);
+int renew(int boxer);
 
 // The fight history of a boxer: his fought fights, highest record first, at most nine.
 enum class Outcome : uint8_t { Win, Loss, Draw };
@@ -53,4 +53,4 @@ struct HistoryRow {
 };
 int historyRows(int boxer, HistoryRow (&rows)[kHistoryRows]);
 
-}  // namespace screens::stable
+}  // namespace career::stable

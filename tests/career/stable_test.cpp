@@ -1,6 +1,6 @@
 // The boxers screen's rules: training points and their held buttons, the motivation talk, the release
 // and its fee, contract renewal by the dealing skill's band, and the fight history's rows.
-#include "screens/boxers_rules.h"
+#include "career/stable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 using world::career;
-namespace stable = screens::stable;
+namespace stable = career::stable;
 
 class StableRulesTest : public ::testing::Test {
 protected:
@@ -104,15 +104,15 @@ TEST_F(StableRulesTest, MotivationTalkOnceWithItsThreeOutcomes) {
     world::Boxer& b = career.boxers[101];
     b.morale = 5;
     career.manager.skillPersuasion = 15;  // every draw of 15 succeeds
-    EXPECT_EQ(stable::motivationTalk(1), 8);
+    EXPECT_EQ(stable::talk(1), 8);
     EXPECT_EQ(b.morale, 6);
     EXPECT_EQ(career.motivateUsed[1], 1);
     b.morale = 11;
-    EXPECT_EQ(stable::motivationTalk(1), 10);
+    EXPECT_EQ(stable::talk(1), 10);
     EXPECT_EQ(b.morale, 11);
     career.manager.skillPersuasion = 0;  // none does
     b.morale = 5;
-    EXPECT_EQ(stable::motivationTalk(1), 9);
+    EXPECT_EQ(stable::talk(1), 9);
     EXPECT_EQ(b.morale, 5);
 }
 
@@ -122,13 +122,13 @@ TEST_F(StableRulesTest, ReleaseFeeAndRefusals) {
     EXPECT_EQ(stable::releaseFee(100), 42);  // 5 x 17 / 2
 
     career.fightBooked[1] = 1;
-    EXPECT_EQ(stable::releaseBoxer(1), 35);
+    EXPECT_EQ(stable::release(1), 35);
     EXPECT_EQ(career.stableCount, 3);
     career.fightBooked[1] = 0;
 
     career.selectedSlot = 2;
     career.trainingPlan[2][0] = 4;
-    ASSERT_EQ(stable::releaseBoxer(1), 0);
+    ASSERT_EQ(stable::release(1), 0);
     EXPECT_EQ(career.money, 500 - 2);
     EXPECT_EQ(career.boxers[101].owner, world::kFreeAgent);
     EXPECT_EQ(career.boxers[101].contractMonths, 0);
@@ -138,8 +138,8 @@ TEST_F(StableRulesTest, ReleaseFeeAndRefusals) {
     EXPECT_EQ(career.selectedBoxer, 100);
     EXPECT_EQ(career.selectedSlot, 0);  // the selection and its slot agree again
 
-    ASSERT_EQ(stable::releaseBoxer(1), 0);
-    EXPECT_EQ(stable::releaseBoxer(0), 11);  // the last boxer stays
+    ASSERT_EQ(stable::release(1), 0);
+    EXPECT_EQ(stable::release(0), 11);  // the last boxer stays
     EXPECT_EQ(career.stableCount, 1);
     EXPECT_EQ(career.money, 500 - 2 - 2);
 }
@@ -170,7 +170,7 @@ TEST_F(StableRulesTest, RenewalShareByDealingBand) {
         world::seedRandom(seed);
         const int extra = world::rnd(c.dealing) + 6;
         world::seedRandom(seed);
-        EXPECT_EQ(stable::renewContract(100), 24);
+        EXPECT_EQ(stable::renew(100), 24);
         EXPECT_EQ(b.purseShare, 20 + c.change);
         EXPECT_EQ(b.contractMonths, 8 + extra);
     }
@@ -183,18 +183,18 @@ TEST_F(StableRulesTest, RenewalLimitsAndTooEarly) {
     b.purseShare = 48;
     b.contractMonths = 0;
     world::seedRandom(seedFor(1, true));
-    stable::renewContract(100);
+    stable::renew(100);
     EXPECT_EQ(b.purseShare, 50);
     b.purseShare = 6;
     b.contractMonths = 2;
     world::seedRandom(seedFor(1, false));
-    stable::renewContract(100);
+    stable::renew(100);
     EXPECT_EQ(b.purseShare, 3);
 
     // Nine months or more left: refused, nothing drawn or changed.
     b.contractMonths = 9;
     world::seedRandom(77);
-    EXPECT_EQ(stable::renewContract(100), 25);
+    EXPECT_EQ(stable::renew(100), 25);
     EXPECT_EQ(b.contractMonths, 9);
     EXPECT_EQ(b.purseShare, 3);
     EXPECT_EQ(world::randomState(), 77u);
