@@ -100,15 +100,15 @@ bool bookedThisMonth(int boxer) {
     return false;
 }
 
-int listClickRefusal(int selectedSlot, int selectedBoxer) {
-    if (bookedThisMonth(selectedBoxer)) return 4;
+msg::Code listClickRefusal(int selectedSlot, int selectedBoxer) {
+    if (bookedThisMonth(selectedBoxer)) return msg::kAlreadyBookedThisMonth;
     if (selectedSlot >= 0 && selectedSlot < world::kStableSize) {
         const int inSlot = career.manager.stable[selectedSlot];
-        if (world::validBoxer(inSlot) && career.boxers[inSlot].fitness < 3) return 34;
+        if (world::validBoxer(inSlot) && career.boxers[inSlot].fitness < 3) return msg::kNotFitToFight;
     }
     for (const world::Fight& f : career.fights)
-        if (f.winner >= 0 && f.boxerA == selectedBoxer && nextMonth(f)) return 30;
-    return 0;
+        if (f.winner >= 0 && f.boxerA == selectedBoxer && nextMonth(f)) return msg::kAlreadyFoughtThisMonth;
+    return msg::kNone;
 }
 
 int fightOnDate(int target, Date date) {
@@ -127,23 +127,23 @@ int ownFightOnDate(int boxer, Date date) {
     return -1;
 }
 
-int okRefusal(int selectedBoxer, int target, Date date) {
-    if (!world::validBoxer(target) || !world::validBoxer(selectedBoxer)) return 6;
+msg::Code okRefusal(int selectedBoxer, int target, Date date) {
+    if (!world::validBoxer(target) || !world::validBoxer(selectedBoxer)) return msg::kNoOpponentChosen;
     const world::Boxer& own = career.boxers[selectedBoxer];
     const world::Boxer& them = career.boxers[target];
-    if (own.category != them.category) return 3;
-    if (own.rank - them.rank > kBestRankGap) return 2;
-    if (fightOnDate(target, date) >= 0) return 5;
-    if (ownFightOnDate(selectedBoxer, date) >= 0) return kMsgOwnFightThatMonth;
-    return 0;
+    if (own.category != them.category) return msg::kCategoriesDiffer;
+    if (own.rank - them.rank > kBestRankGap) return msg::kOpponentTooStrong;
+    if (fightOnDate(target, date) >= 0) return msg::kOpponentBookedThen;
+    if (ownFightOnDate(selectedBoxer, date) >= 0) return msg::kOwnFightThatMonth;
+    return msg::kNone;
 }
 
-int chooseOpponent(int position) {
+msg::Code chooseOpponent(int position) {
     career.challengeTarget = position >= 0 && position < world::kRankedLimit ? career.rankingsList[position] : int16_t{-1};
     if (!world::validBoxer(career.challengeTarget) || career.boxers[career.challengeTarget].owner != world::kPlayerStable)
-        return 0;
+        return msg::kNone;
     career.challengeTarget = -1;
-    return 1;
+    return msg::kOpponentInOwnStable;
 }
 
 int book(int boxerA, int boxerB, Date date) {

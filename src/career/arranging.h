@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "world/message_codes.h"
+
 namespace career::arranging {
 
 inline constexpr int kPageRows = 20;
@@ -42,25 +44,25 @@ bool pageOn(int16_t& page);
 
 // A stable slot with a booked fight holds this boxer.
 bool bookedThisMonth(int boxer);
-// The message that refuses a click on the list before an opponent is taken (0: none): 4 a fight is
-// booked for the selected boxer, 34 the boxer in the selected slot is not fit, 30 he has already
-// fought the fight that was due next month.
-int listClickRefusal(int selectedSlot, int selectedBoxer);
-// The message that refuses the OK button (0: none), in this order: 6 no opponent, 3 the categories
-// differ, 2 the opponent is more than 5 places better, 5 the opponent already fights on that date,
-// 23 the own boxer already has an unfought fight on that date (a boxer fights once a month).
-inline constexpr int kMsgOwnFightThatMonth = 23;
-int okRefusal(int selectedBoxer, int target, Date date);
+// The message that refuses a click on the list before an opponent is taken (kNone: none):
+// kAlreadyBookedThisMonth for the selected boxer, kNotFitToFight for the boxer in the selected slot,
+// kAlreadyFoughtThisMonth when he has already fought the fight that was due next month.
+msg::Code listClickRefusal(int selectedSlot, int selectedBoxer);
+// The message that refuses the OK button (kNone: none), in this order: kNoOpponentChosen,
+// kCategoriesDiffer, kOpponentTooStrong (more than 5 places better), kOpponentBookedThen (he already
+// fights on that date), kOwnFightThatMonth (the own boxer already has an unfought fight on that date:
+// a boxer fights once a month).
+msg::Code okRefusal(int selectedBoxer, int target, Date date);
 // The boxer's unfought fight on `date`, -1 none.
 int ownFightOnDate(int boxer, Date date);
-// The fight (index) that refuses a booking on `date` with message 5: one against `target` on that
+// The fight (index) that refuses a booking on `date` with kOpponentBookedThen: one against `target` on that
 // date; -1 when there is none. Free records do not count.
 int fightOnDate(int target, Date date);
 
 // A click on the list's position p (0..99) picks the opponent there (-1 for a position nobody holds)
 // into career.challengeTarget; a boxer of the player's own stable is refused: the target stays -1
-// and the answer is the message 1 (0 otherwise). Check listClickRefusal first.
-int chooseOpponent(int position);
+// and the answer is kOpponentInOwnStable (kNone otherwise). Check listClickRefusal first.
+msg::Code chooseOpponent(int position);
 
 // Books the fight into the first free record: boxers, date, rounds (one draw: 12, 10 or 8), the
 // purse, and marks every stable slot holding the boxer as booked. Returns the record, or -1 when every

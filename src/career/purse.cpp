@@ -27,7 +27,7 @@ int16_t purseFor(int boxerA, int boxerB) {
     if (!world::validBoxer(boxerA) || !world::validBoxer(boxerB)) return 5;
     const world::Boxer& a = career.boxers[boxerA];
     const world::Boxer& b = career.boxers[boxerB];
-    return purseFor(a.rank, b.rank, a.skill[5], b.skill[5], a.category);
+    return purseFor(a.rank, b.rank, a.skill[world::kCharisma], b.skill[world::kCharisma], a.category);
 }
 
 int purseCut() {

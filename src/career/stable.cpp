@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "shell/texts.h"
+#include "world/message_codes.h"
 #include "world/money.h"
 #include "world/random.h"
 #include "world/records.h"
@@ -69,16 +70,16 @@ Held holdTraining(int slot, int button, uint32_t now, uint32_t& clock, int16_t& 
     return aloud ? Held::RefusedAloud : Held::Refused;
 }
 
-int talk(int slot) {
-    if (!validSlot(slot) || !world::validBoxer(career.manager.stable[slot])) return 0;
+msg::Code talk(int slot) {
+    if (!validSlot(slot) || !world::validBoxer(career.manager.stable[slot])) return msg::kNone;
     world::Boxer& b = career.boxers[career.manager.stable[slot]];
-    int message = 9;
+    msg::Code message = msg::kTalkFailed;
     if (world::rnd(15) < career.manager.skillPersuasion) {
         if (b.morale < 11) {
             ++b.morale;
-            message = 8;
+            message = msg::kTalkWentWell;
         } else {
-            message = 10;
+            message = msg::kMoraleAtTop;
         }
     }
     career.motivateUsed[slot] = 1;
@@ -91,12 +92,12 @@ int16_t releaseFee(int boxer) {
     return static_cast<int16_t>(b.contractMonths * (18 - b.category) / 2);
 }
 
-int release(int slot) {
-    if (!validSlot(slot)) return 0;
-    if (career.fightBooked[slot]) return 35;
-    if (career.stableCount == 1) return 11;
+msg::Code release(int slot) {
+    if (!validSlot(slot)) return msg::kNone;
+    if (career.fightBooked[slot]) return msg::kCannotReleaseBooked;
+    if (career.stableCount == 1) return msg::kCannotReleaseLast;
     const int leaving = career.manager.stable[slot];
-    if (!world::validBoxer(leaving)) return 0;
+    if (!world::validBoxer(leaving)) return msg::kNone;
     // The fee is worked out here from the boxer who leaves, whatever the help line showed last.
     const int16_t fee = releaseFee(leaving);
     world::process.pendingFee = fee;
@@ -107,13 +108,13 @@ int release(int slot) {
     world::closeStableSlot(slot, world::kFreeAgent);
     // The selection follows the first boxer, slot and all (the slot may no longer hold anybody).
     career.selectedSlot = 0;
-    return 0;
+    return msg::kNone;
 }
 
-int renew(int boxer) {
-    if (!world::validBoxer(boxer)) return 0;
+msg::Code renew(int boxer) {
+    if (!world::validBoxer(boxer)) return msg::kNone;
     world::Boxer& b = career.boxers[boxer];
-    if (b.contractMonths >= 9) return 25;
+    if (b.contractMonths >= 9) return msg::kTooEarlyToRenew;
     const int dealing = career.manager.skillDealing;
     b.contractMonths = static_cast<int16_t>(b.contractMonths + world::rnd(dealing) + 6);
     const int r = world::rnd(9);
@@ -131,7 +132,7 @@ int renew(int boxer) {
         share = std::max(share, 3);
     }
     b.purseShare = static_cast<int16_t>(share);
-    return 24;
+    return msg::kContractRenewed;
 }
 
 int historyRows(int boxer, HistoryRow (&rows)[kHistoryRows]) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "world/message_codes.h"
+
 namespace career::stable {
 
 inline constexpr int kTrainingPoints = 25;
@@ -29,20 +31,21 @@ void resetTraining(int slot);
 enum class Held : uint8_t { Waiting, Stepped, Refused, RefusedAloud };
 Held holdTraining(int slot, int button, uint32_t now, uint32_t& clock, int16_t& delay);
 
-// The motivation talk with the boxer of a slot: one draw; the message it raises (8 morale up, 9 the
-// talk failed, 10 morale already at its top). Marks the slot's talk as used.
-int talk(int slot);
+// The motivation talk with the boxer of a slot: one draw; the message it raises (kTalkWentWell: morale
+// up, kTalkFailed, kMoraleAtTop). Marks the slot's talk as used.
+msg::Code talk(int slot);
 
 // What releasing the boxer costs: contractMonths x (18 - category) / 2.
 int16_t releaseFee(int boxer);
-// Releases the boxer of a slot, or refuses with the message's code (35 a fight is booked, 11 he is the
-// last boxer); 0 when he left: owner -1, no contract, the fee paid, the slot closed.
-int release(int slot);
+// Releases the boxer of a slot, or refuses with the message's code (kCannotReleaseBooked: a fight is
+// booked, kCannotReleaseLast: he is the last boxer); kNone when he left: owner -1, no contract, the
+// fee paid, the slot closed.
+msg::Code release(int slot);
 
-// Renews the contract of a boxer, or refuses with 25 while 9 or more months are left; 24 when renewed:
-// rnd(skillDealing) + 6 more months, then one draw of nine for the purse share to rise (4 in 9) or to
-// fall, by rank / 10 split by the dealing skill's band, kept within 3..50.
-int renew(int boxer);
+// Renews the contract of a boxer, or refuses with kTooEarlyToRenew while 9 or more months are left;
+// kContractRenewed when renewed: rnd(skillDealing) + 6 more months, then one draw of nine for the purse
+// share to rise (4 in 9) or to fall, by rank / 10 split by the dealing skill's band, kept within 3..50.
+msg::Code renew(int boxer);
 
 // The fight history of a boxer: his fought fights, highest record first, at most nine.
 enum class Outcome : uint8_t { Win, Loss, Draw };

@@ -246,8 +246,11 @@ void drawSkillsPage(const world::Boxer& b) {
     struct Track {
         int skill, x0, y;
     };
-    constexpr Track kTracks[7] = {{0, 50, 400},  {2, 50, 423},  {1, 50, 446}, {3, 234, 400},
-                                  {4, 234, 423}, {6, 234, 446}, {5, 50, 469}};
+    using world::kPower, world::kToughness, world::kStamina, world::kFootwork, world::kDefence, world::kCharisma,
+        world::kSpeed;
+    constexpr Track kTracks[7] = {{kPower, 50, 400},    {kStamina, 50, 423}, {kToughness, 50, 446},
+                                  {kFootwork, 234, 400}, {kDefence, 234, 423}, {kSpeed, 234, 446},
+                                  {kCharisma, 50, 469}};
     const float q = stable::ceilingFactor(career.manager.skillInsight);
     // Every bar first, then the numbers: a bar lies in its own row, left of its number.
     for (const Track& t : kTracks) {

@@ -191,7 +191,8 @@ void drawList() {
 // The six skill labels and values of a boxer at three rows from y; hidden values show "?".
 void drawSkills(const world::Boxer& b, int y, const std::array<bool, 6>& shown) {
     constexpr int kLabels[6] = {67, 68, 69, 70, 71, 72};
-    constexpr int kSkills[6] = {0, 2, 1, 3, 4, 6};
+    using world::kPower, world::kStamina, world::kToughness, world::kFootwork, world::kDefence, world::kSpeed;
+    constexpr int kSkills[6] = {kPower, kStamina, kToughness, kFootwork, kDefence, kSpeed};
     for (int i = 0; i < 6; ++i) {
         const bool left = i < 3;
         const int row = y + 14 * (i % 3);

@@ -269,14 +269,14 @@ TEST_F(BookingTest, TheBookedFightIsTheOneThisMonthsBookingMade) {
     career.bookingRecord.fill(-1);
     career.month = 5;
     EXPECT_EQ(arranging::bookedFightOf(10), aug);  // not booked this month: his first fight ahead
-    EXPECT_EQ(arranging::okRefusal(10, 25, august), arranging::kMsgOwnFightThatMonth);
+    EXPECT_EQ(arranging::okRefusal(10, 25, august), msg::kOwnFightThatMonth);
     EXPECT_EQ(arranging::ownFightOnDate(10, august), aug);
     const int jul = arranging::book(10, 25, july);
     ASSERT_EQ(jul, 1);
     EXPECT_EQ(arranging::bookedFightOf(10), jul);
     // A boxer fights once a month, against anybody.
-    EXPECT_EQ(arranging::okRefusal(10, 24, july), arranging::kMsgOwnFightThatMonth);
-    EXPECT_EQ(arranging::okRefusal(10, 26, august), arranging::kMsgOwnFightThatMonth);
+    EXPECT_EQ(arranging::okRefusal(10, 24, july), msg::kOwnFightThatMonth);
+    EXPECT_EQ(arranging::okRefusal(10, 26, august), msg::kOwnFightThatMonth);
     // Cancelling frees July; August stays.
     ASSERT_TRUE(arranging::cancel(arranging::bookedFightOf(10), 10));
     EXPECT_EQ(career.fights[jul].boxerA, -1);

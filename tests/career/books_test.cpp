@@ -15,6 +15,7 @@
 #include "fight/booking.h"
 #include "fight/bout_state.h"
 #include "fight/instant_result.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 using world::career;
 using world::process;
-
-constexpr int kGiftMessage = 15;
 
 void startCareer(uint32_t seed) {
     world::resetCareer();
@@ -118,7 +117,7 @@ Year playYear(uint32_t seed) {
         const career::Chart expenseChart = career::sumChart(career.monthExpense);
         const career::Chart balance = career::balanceChart(career.monthIncome, career.monthExpense);
         career::advanceMonth();
-        if (process.pendingMessage == kGiftMessage) year.gift = true;
+        if (process.pendingMessage == msg::kEventMoney) year.gift = true;
         process.pendingMessage = 0;
         const int m2 = career.month;
         const int nextOpened = career.money - career.monthIncome[m2][2];

@@ -6,6 +6,7 @@
 
 #include "career/message_box.h"
 #include "platform/headless/headless.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -100,7 +101,7 @@ TEST(Hiring, TheExampleOfferSignsAndTheBoxerJoinsTheFirstEmptySlot) {
     world::seedRandom(seed);
     EXPECT_EQ(career::makeOffer(3, 20), career::OfferOutcome::Signed);
     const world::Boxer& b = career.boxers[kCandidate];
-    EXPECT_EQ(process.pendingMessage, 21);
+    EXPECT_EQ(process.pendingMessage, msg::kSigned);
     EXPECT_EQ(b.owner, world::kPlayerStable);
     EXPECT_EQ(b.contractMonths, 36);
     EXPECT_EQ(b.purseShare, 20);
@@ -124,7 +125,7 @@ TEST(Hiring, AnOfferThatDoesNotBeatTheDemandIsRefusedAndChangesNothing) {
     world::seedRandom(seed);
     const world::Boxer before = career.boxers[kCandidate];
     EXPECT_EQ(career::makeOffer(3, 20), career::OfferOutcome::Refused);
-    EXPECT_EQ(process.pendingMessage, 22);
+    EXPECT_EQ(process.pendingMessage, msg::kOfferRefused);
     EXPECT_EQ(career.boxers[kCandidate].owner, before.owner);
     EXPECT_EQ(career.boxers[kCandidate].portrait, before.portrait);
     EXPECT_EQ(career.stableCount, 2);

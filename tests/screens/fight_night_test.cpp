@@ -19,6 +19,7 @@
 #include "shell/screen_frame.h"
 #include "shell/state.h"
 #include "shell/texts.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -138,14 +139,14 @@ TEST_F(FightNight, TheAdvanceWaitsForTheDueFightsAndWarnsOfAContractOnce) {
     world::boxer(kA + 1).contractMonths = 1;
     shell::goToScreen(shell::kCalendar);
     click(19);
-    EXPECT_EQ(world::process.pendingMessage, 29);
+    EXPECT_EQ(world::process.pendingMessage, msg::kFightsLeft);
     EXPECT_EQ(career.month, 4);
 
     career.fights[0].winner = kA;
     shell::goToScreen(shell::kCalendar);
     world::process.pendingMessage = 0;
     click(19);
-    EXPECT_EQ(world::process.pendingMessage, 14);
+    EXPECT_EQ(world::process.pendingMessage, msg::kContractEnds);
     EXPECT_EQ(career.month, 4);
     world::process.pendingMessage = 0;
     click(19);
@@ -161,7 +162,7 @@ TEST_F(FightNight, TheOnlyBoxersContractGetsItsOwnWarning) {
     world::boxer(kA).contractMonths = 1;
     shell::goToScreen(shell::kCalendar);
     click(19);
-    EXPECT_EQ(world::process.pendingMessage, 31);
+    EXPECT_EQ(world::process.pendingMessage, msg::kOnlyBoxerLeaves);
 }
 
 TEST_F(FightNight, TheMonthsNewFightsAreListedRightAfterTheAdvance) {
@@ -172,7 +173,7 @@ TEST_F(FightNight, TheMonthsNewFightsAreListedRightAfterTheAdvance) {
     ASSERT_EQ(career.month, 5);
     EXPECT_EQ(listed(), std::vector<int16_t>{0});
     click(19);
-    EXPECT_EQ(world::process.pendingMessage, 29);
+    EXPECT_EQ(world::process.pendingMessage, msg::kFightsLeft);
     EXPECT_EQ(career.month, 5);
 }
 

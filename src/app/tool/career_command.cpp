@@ -35,6 +35,7 @@
 #include "shell/resources.h"
 #include "world/invariants.h"
 #include "world/market.h"
+#include "world/message_codes.h"
 #include "world/money.h"
 #include "world/random.h"
 #include "world/record_fields.h"
@@ -57,11 +58,6 @@ struct Options {
     long long watch = 25;  // percent of the due fights watched as bouts
     bool verbose = false;
 };
-
-// Messages that end the career when dismissed.
-constexpr int16_t kMsgBankrupt = 13;
-constexpr int16_t kMsgLastBoxerLeft = 33;
-constexpr int16_t kMsgManagerRetires = 41;
 
 class Soak {
 public:
@@ -225,10 +221,10 @@ void Soak::countUnfought() {
 void Soak::endCareer() {
     countUnfought();
     const int16_t m = process.pendingMessage;
-    endings_[m == kMsgBankrupt         ? "bankrupt"
-             : m == kMsgLastBoxerLeft  ? "the last boxer left"
-             : m == kMsgManagerRetires ? "the manager retired"
-                                       : "message " + std::to_string(m)]++;
+    endings_[m == msg::kBankrupt              ? "bankrupt"
+             : m == msg::kLastContractExpired ? "the last boxer left"
+             : m == msg::kManagerRetires      ? "the manager retired"
+                                              : "message " + std::to_string(m)]++;
     // Dismissing the message makes a new world and shows the main menu.
     process.pendingMessage = 0;
     process.pendingEvent = 0;
@@ -379,7 +375,7 @@ bool Soak::advance() {
         // The contract warning once a month; a listed fight refuses (the soak plays them all first).
         count("advance: refused with message " + std::to_string(process.pendingMessage));
         ++checks_;
-        if (process.pendingMessage == 29) fault("the advance found a due fight left");
+        if (process.pendingMessage == msg::kFightsLeft) fault("the advance found a due fight left");
         dismiss();
         return false;
     }
@@ -392,10 +388,10 @@ bool Soak::advance() {
     }
     // Costs, charisma income and the money event; saturating at every step. The fans' gift is booked
     // with the charisma income, in the new month's income column 2.
-    const int gift = message == 15 ? career.eventValue * 100 : 0;
+    const int gift = message == msg::kEventMoney ? career.eventValue * 100 : 0;
     int16_t wanted = world::saturatingAdd(world::saturatingAdd(before, -equipment), -service);
     wanted = world::saturatingAdd(wanted, career.monthIncome[career.month][2] - gift);
-    if (message == 15) wanted = world::saturatingAdd(wanted, gift);
+    if (message == msg::kEventMoney) wanted = world::saturatingAdd(wanted, gift);
     ++checks_;
     if (career.money != wanted)
         fault("after the month advance: money is " + std::to_string(career.money) + ", not " + std::to_string(wanted) +
@@ -492,7 +488,7 @@ void Soak::renew() {
     const int message = stable::renew(boxer);
     count("renew: message " + std::to_string(message));
     ++checks_;
-    if ((message == 24) != (months < 9) || (message == 24 && career.boxers[boxer].contractMonths < months + 6))
+    if ((message == msg::kContractRenewed) != (months < 9) || (message == msg::kContractRenewed && career.boxers[boxer].contractMonths < months + 6))
         fault("renewing a contract of " + std::to_string(months) + " months gave message " + std::to_string(message) +
               " and " + std::to_string(career.boxers[boxer].contractMonths) + " months");
     check("a renewal");
