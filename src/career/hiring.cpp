@@ -89,14 +89,6 @@ OfferOutcome makeOffer(int16_t years, int16_t share) {
     return raise(OfferOutcome::Signed, msg::kSigned);
 }
 
-bool repeatStep(uint32_t now, uint32_t& clock, int16_t& delay, RepeatRule rule) {
-    if (now - clock <= static_cast<uint32_t>(delay < 0 ? 0 : delay)) return false;
-    clock = now;
-    delay = static_cast<int16_t>(delay - 10);
-    if (delay < 100) delay = rule.floor;
-    return true;
-}
-
 bool stepWithin(int16_t& value, int delta, int lo, int hi) {
     int v = value + delta;
     if (v < lo) v = lo;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/format.h"
+#include "shell/screen_kit.h"
 #include "shell/texts.h"
 #include "world/message_codes.h"
 #include "world/money.h"
@@ -15,6 +16,9 @@ namespace {
 using world::career;
 
 bool validSlot(int slot) { return slot >= 0 && slot < world::kStableSize; }
+
+constexpr shell::RepeatRule kTrainingRepeat{25, 100, 100};
+constexpr uint32_t kRefusalGap = 750;  // ms
 
 }  // namespace
 
@@ -52,22 +56,14 @@ void resetTraining(int slot) {
     career.trainingPointsLeft[slot] = kTrainingPoints;
 }
 
-Held holdTraining(int slot, int button, uint32_t now, uint32_t& clock, int16_t& delay) {
-    if (button < 19 || button > 30) return Held::Waiting;
-    if (now - clock <= static_cast<uint32_t>(delay)) return Held::Waiting;
-    const int k = (button - 19) % 3;
-    const int group = (button - 19) / 3;  // 0 lower 0..2, 1 raise 0..2, 2 lower 3..5, 3 raise 3..5
-    const int type = group >= 2 ? k + 3 : k;
-    const bool raise = group == 1 || group == 3;
+Held holdTraining(int slot, int type, bool raise, uint32_t now, uint32_t& clock, int16_t& delay) {
+    if (!shell::repeatDue(now, clock, delay)) return Held::Waiting;
     if (raise ? raiseTraining(slot, type) : lowerTraining(slot, type)) {
-        clock = now;
-        delay = static_cast<int16_t>(std::max(100, delay - 25));
+        shell::repeatTaken(now, clock, delay, kTrainingRepeat);
         return Held::Stepped;
     }
     if (!raise && type < 3) return Held::Refused;
-    const bool aloud = now - clock > 750;
-    clock = now;
-    return aloud ? Held::RefusedAloud : Held::Refused;
+    return shell::refusalAloud(now, clock, kRefusalGap) ? Held::RefusedAloud : Held::Refused;
 }
 
 msg::Code talk(int slot) {

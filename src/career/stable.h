@@ -24,12 +24,12 @@ bool lowerTraining(int slot, int type);
 // All six types back to 0, all 25 points free.
 void resetTraining(int slot);
 
-// A held training button (19..30). A step waits for more than `delay` ms since `clock`; it sets the
-// clock and shortens the delay by 25 ms down to 100. A refused raise, or a refused lower of types 3 to
-// 5, sounds when more than 750 ms have passed since the clock, and sets the clock; a refused lower of
-// types 0 to 2 is silent and leaves the clock alone.
+// A held training arrow: raise or lower one point of type 0..5. A step waits for more than `delay` ms
+// since `clock`; it sets the clock and shortens the delay by 25 ms down to 100. A refused raise, or a
+// refused lower of types 3 to 5, sounds when more than 750 ms have passed since the clock, and sets
+// the clock; a refused lower of types 0 to 2 is silent and leaves the clock alone.
 enum class Held : uint8_t { Waiting, Stepped, Refused, RefusedAloud };
-Held holdTraining(int slot, int button, uint32_t now, uint32_t& clock, int16_t& delay);
+Held holdTraining(int slot, int type, bool raise, uint32_t now, uint32_t& clock, int16_t& delay);
 
 // The motivation talk with the boxer of a slot: one draw; the message it raises (kTalkWentWell: morale
 // up, kTalkFailed, kMoraleAtTop). Marks the slot's talk as used.

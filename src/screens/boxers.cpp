@@ -76,16 +76,16 @@ void showReleaseFee() {
 }
 
 constexpr std::array<Help, 18> kOwnHelp = {
-    Help::hovered(7, 7, {{149, 550}}),
-    Help::hovered(8, 8, {{150, 550}}),
-    Help::hovered(9, 9, {{151, 540}, {152, 560}}),
-    Help::hovered(10, 10, {{153, 540}, {154, 560}}),
-    Help::hovered(11, 11, {{155, 550}}),
-    Help::hovered(12, 12, {{156, 540}, {157, 560}}),
-    Help::hovered(13, 17, {{158, 535}, {159, 550}, {160, 565}}),
-    Help::hovered(19, 19, {{161, 540}, {162, 560}}, onContractPage),
-    Help::hovered(20, 20, {{163, 540}}, onContractPage, showReleaseFee),
-    Help::hovered(21, 21, {{164, 540}, {165, 560}}, onContractPage),
+    Help::hovered(kPortraitView, kPortraitView, {{149, 550}}),
+    Help::hovered(kHistoryView, kHistoryView, {{150, 550}}),
+    Help::hovered(kTabSkills, kTabSkills, {{151, 540}, {152, 560}}),
+    Help::hovered(kTabTraining, kTabTraining, {{153, 540}, {154, 560}}),
+    Help::hovered(kTabPersonal, kTabPersonal, {{155, 550}}),
+    Help::hovered(kTabContract, kTabContract, {{156, 540}, {157, 560}}),
+    Help::hovered(kFirstRow, kFirstRow + 4, {{158, 535}, {159, 550}, {160, 565}}),
+    Help::hovered(kTalk, kTalk, {{161, 540}, {162, 560}}, onContractPage),
+    Help::hovered(kRelease, kRelease, {{163, 540}}, onContractPage, showReleaseFee),
+    Help::hovered(kRenew, kRenew, {{164, 540}, {165, 560}}, onContractPage),
     // The pages' own lines: the stance, the training types, the personal data.
     Help::over({230, 465, 408, 482}, {{427, 550}}, onSkillsPage),
     Help::over({49, 397, 225, 412}, {{430, 550}}, onTrainingPage),
@@ -441,8 +441,13 @@ void selectTab() {
 }
 
 void holdTraining() {
-    const stable::Held held = stable::holdTraining(selectedSlot(), shell::buttons.hoveredButton, platform::millis(),
-                                                   shell::state.repeatClock, data.repeatDelay);
+    // Four rows of three: lower types 0..2, raise 0..2, lower 3..5, raise 3..5.
+    const int id = shell::buttons.hoveredButton;
+    if (id < kLowerFirst || id > kRaiseSecond + 2) return;
+    const int type = (id - kLowerFirst) % 3 + (id >= kLowerSecond ? 3 : 0);
+    const bool raise = id >= kRaiseSecond || (id >= kRaiseFirst && id < kLowerSecond);
+    const stable::Held held =
+        stable::holdTraining(selectedSlot(), type, raise, platform::millis(), shell::state.repeatClock, data.repeatDelay);
     if (held == stable::Held::RefusedAloud) shell::playSound(shell::Sound::Cancel);
 }
 
@@ -486,10 +491,12 @@ constexpr Click kClicks[] = {
 };
 
 constexpr Click kTrainingClicks[] = {
-    {19, holdTraining, ClickMode::Own}, {20, holdTraining, ClickMode::Own}, {21, holdTraining, ClickMode::Own},
-    {22, holdTraining, ClickMode::Own}, {23, holdTraining, ClickMode::Own}, {24, holdTraining, ClickMode::Own},
-    {25, holdTraining, ClickMode::Own}, {26, holdTraining, ClickMode::Own}, {27, holdTraining, ClickMode::Own},
-    {28, holdTraining, ClickMode::Own}, {29, holdTraining, ClickMode::Own}, {30, holdTraining, ClickMode::Own},
+    {kLowerFirst, holdTraining, ClickMode::Own},      {kLowerFirst + 1, holdTraining, ClickMode::Own},
+    {kLowerFirst + 2, holdTraining, ClickMode::Own},  {kRaiseFirst, holdTraining, ClickMode::Own},
+    {kRaiseFirst + 1, holdTraining, ClickMode::Own},  {kRaiseFirst + 2, holdTraining, ClickMode::Own},
+    {kLowerSecond, holdTraining, ClickMode::Own},     {kLowerSecond + 1, holdTraining, ClickMode::Own},
+    {kLowerSecond + 2, holdTraining, ClickMode::Own}, {kRaiseSecond, holdTraining, ClickMode::Own},
+    {kRaiseSecond + 1, holdTraining, ClickMode::Own}, {kRaiseSecond + 2, holdTraining, ClickMode::Own},
     {kReset, resetPlan},
 };
 

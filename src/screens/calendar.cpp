@@ -238,9 +238,9 @@ void draw() {
 
 constexpr Help kHelp[] = {
     Help::over({45, 245, 416, 385}, {{276, 540}, {277, 560}}),
-    Help::hovered(7, 12, {{278, 550}}),
-    Help::hovered(13, 18, {{279, 550}}),
-    Help::hovered(19, 19, {{280, 540}, {281, 560}}),
+    Help::hovered(kPlayFirst, kPlayFirst + kRows - 1, {{278, 550}}),
+    Help::hovered(kInstantFirst, kInstantFirst + kRows - 1, {{279, 550}}),
+    Help::hovered(kAdvance, kAdvance, {{280, 540}, {281, 560}}),
 };
 
 constexpr shell::TutorialStep kTutorial[] = {

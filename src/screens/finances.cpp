@@ -164,9 +164,9 @@ constexpr shell::Click kClicks[] = {
 };
 
 constexpr Help kHelp[] = {
-    Help::hovered(7, 7, {{198, 550}}),
-    Help::hovered(8, 8, {{199, 550}}),
-    Help::hovered(9, 9, {{200, 550}}),
+    Help::hovered(kIncomeTable, kIncomeTable, {{198, 550}}),
+    Help::hovered(kExpenseTable, kExpenseTable, {{199, 550}}),
+    Help::hovered(kBalanceTable, kBalanceTable, {{200, 550}}),
     Help::over({45, 109, 243, 490}, {{201, 535}, {202, 550}, {203, 565}}),
 };
 

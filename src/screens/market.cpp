@@ -47,10 +47,16 @@ enum Id : int16_t {
     kButtonCount,
 };
 
+// Held down, a stepper steps 10 ms sooner each time; below 100 ms the filters wait 50 ms, the offer's
+// values 100. The delay while the mouse button is up:
+constexpr shell::RepeatRule kFilterRepeat{10, 100, 50};
+constexpr shell::RepeatRule kOfferRepeat{10, 100, 100};
+constexpr int16_t kRepeatDelayUp = 200;
+
 struct {
     int16_t offerYears = 0;
     int16_t offerShare = 0;
-    int16_t repeatDelay = career::kRepeatDelayUp;
+    int16_t repeatDelay = kRepeatDelayUp;
     uint32_t blinkClock = 0;
 } data;
 
@@ -116,21 +122,21 @@ void refuse() {
 // sounds the refusal and waits for the release, so each press refuses once.
 template <int Filter, int Delta>
 void stepFilter() {
-    if (!career::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, career::kFilterRepeat))
+    if (!shell::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, kFilterRepeat))
         return;
     if (career::stepWithin(career.marketMinSkill[Filter], Delta, kMinSkill, kMaxSkill)) refuse();
 }
 
 template <int Delta>
 void stepYears() {
-    if (!career::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, career::kOfferRepeat))
+    if (!shell::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, kOfferRepeat))
         return;
     if (career::stepWithin(data.offerYears, Delta, 0, kMaxYears)) refuse();
 }
 
 template <int Delta>
 void stepShare() {
-    if (!career::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, career::kOfferRepeat))
+    if (!shell::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, kOfferRepeat))
         return;
     if (career::stepWithin(data.offerShare, Delta, 0, kMaxShare)) refuse();
 }
@@ -206,14 +212,14 @@ constexpr shell::Click kClicks[] = {
 };
 
 constexpr std::array<Help, 8> kOwnHelp = {
-    Help::hovered(22, 22, {{180, 550}}),
-    Help::hovered(21, 21, {{181, 550}}),
+    Help::hovered(kSearch, kSearch, {{180, 550}}),
+    Help::hovered(kReset, kReset, {{181, 550}}),
     Help::over({430, 100, 750, 460}, {{182, 535}, {183, 550}, {184, 565}}),
     Help::over({41, 105, 413, 116}, {{185, 535}, {186, 550}, {187, 565}}),
     Help::over({41, 342, 211, 364}, {{188, 540}, {189, 560}}),
     Help::over({238, 342, 416, 364}, {{190, 540}, {191, 560}}),
     Help::over({45, 132, 415, 255}, {{192, 535}, {193, 550}, {194, 565}}),
-    Help::hovered(27, 27, {{195, 535}, {196, 550}, {197, 565}}),
+    Help::hovered(kOffer, kOffer, {{195, 535}, {196, 550}, {197, 565}}),
 };
 constexpr auto kHelp = shell::joinHelp(skillPanelHelp(), kOwnHelp);
 
@@ -397,7 +403,7 @@ void setUp() {
 void draw() {
     const uint32_t now = platform::millis();
     if (now - data.blinkClock > 2000) data.blinkClock = now;
-    if (!platform::leftButtonDown()) data.repeatDelay = career::kRepeatDelayUp;
+    if (!platform::leftButtonDown()) data.repeatDelay = kRepeatDelayUp;
     drawPanels();
     drawFilters();
     drawOfferPanel();

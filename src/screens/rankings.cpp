@@ -65,10 +65,10 @@ void showCancelFee() {
 }
 
 constexpr Help kHelp[] = {
-    Help::hovered(13, 13, {{204, 540}, {205, 560}}),
-    Help::hovered(14, 14, {{206, 550}}),
-    Help::hovered(15, 15, {{207, 550}}),
-    Help::hovered(16, 16, {{208, 540}}, nullptr, showCancelFee),
+    Help::hovered(kOk, kOk, {{204, 540}, {205, 560}}),
+    Help::hovered(kPreviousPage, kPreviousPage, {{206, 550}}),
+    Help::hovered(kNextPage, kNextPage, {{207, 550}}),
+    Help::hovered(kCancelFight, kCancelFight, {{208, 540}}, nullptr, showCancelFee),
     Help::over({71, 109, 390, 131}, {{210, 535}, {211, 550}, {212, 565}}),
     Help::over({98, 179, 365, 202}, {{213, 535}, {214, 550}, {215, 565}}),
     Help::over({45, 215, 416, 269}, {{216, 540}, {217, 560}}),

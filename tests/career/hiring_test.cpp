@@ -210,26 +210,6 @@ TEST(Hiring, AnUnrankedSigningWithNobodyAt95To100StaysUnranked) {
     EXPECT_EQ(career.boxers[kCandidate].rank, 130);
 }
 
-TEST(Hiring, RepeatStepsShortenTheDelayToTheirFloor) {
-    for (const auto& [rule, lowest] : {std::pair{career::kFilterRepeat, 50}, std::pair{career::kOfferRepeat, 100}}) {
-        uint32_t clock = 1000;
-        int16_t delay = career::kRepeatDelayUp;
-        EXPECT_FALSE(career::repeatStep(1200, clock, delay, rule));  // exactly the delay: not yet
-        EXPECT_EQ(clock, 1000u);
-        std::vector<int> delays;
-        uint32_t now = 1000;
-        for (int i = 0; i < 14; ++i) {
-            now += static_cast<uint32_t>(delay) + 1;
-            ASSERT_TRUE(career::repeatStep(now, clock, delay, rule));
-            EXPECT_EQ(clock, now);
-            delays.push_back(delay);
-        }
-        const std::vector<int> expected = {190, 180, 170, 160, 150, 140, 130, 120, 110, 100,
-                                           lowest, lowest, lowest, lowest};
-        EXPECT_EQ(delays, expected) << "floor " << lowest;
-    }
-}
-
 TEST(Hiring, SteppersStopAtTheirLimitsAndReportStandingThere) {
     struct Case {
         int16_t from;

@@ -70,11 +70,11 @@ TEST_F(StableRulesTest, HeldButtonsStepFasterAndRefuseAloudOnlyAfterAPause) {
     uint32_t clock = 0;
     int16_t delay = 200;
     using Held = stable::Held;
-    // Raise type 1 (button 23) while held: the wait between steps shrinks by 25 ms down to 100.
+    // Raise type 1 while held: the wait between steps shrinks by 25 ms down to 100.
     uint32_t now = 1000;
     std::vector<uint32_t> steps;
     for (; now < 3000; now += 14)
-        if (stable::holdTraining(0, 23, now, clock, delay) == Held::Stepped) steps.push_back(now);
+        if (stable::holdTraining(0, 1, true, now, clock, delay) == Held::Stepped) steps.push_back(now);
     ASSERT_EQ(steps.size(), 9u);  // stops at 9 points
     EXPECT_EQ(career.trainingPlan[0][1], 9);
     EXPECT_GT(steps[1] - steps[0], 175u);
@@ -85,17 +85,17 @@ TEST_F(StableRulesTest, HeldButtonsStepFasterAndRefuseAloudOnlyAfterAPause) {
 
     // At the limit: refused, aloud only when more than 750 ms passed since the clock.
     clock = 5000;
-    EXPECT_EQ(stable::holdTraining(0, 23, 5050, clock, delay), Held::Waiting);
-    EXPECT_EQ(stable::holdTraining(0, 23, 5200, clock, delay), Held::Refused);
+    EXPECT_EQ(stable::holdTraining(0, 1, true, 5050, clock, delay), Held::Waiting);
+    EXPECT_EQ(stable::holdTraining(0, 1, true, 5200, clock, delay), Held::Refused);
     EXPECT_EQ(clock, 5200u);
-    EXPECT_EQ(stable::holdTraining(0, 23, 5951, clock, delay), Held::RefusedAloud);
-    // A refused lower of types 3..5 (button 25, type 3 at 0) sounds too; of types 0..2 it is silent and
+    EXPECT_EQ(stable::holdTraining(0, 1, true, 5951, clock, delay), Held::RefusedAloud);
+    // A refused lower of types 3..5 (type 3 at 0) sounds too; of types 0..2 it is silent and
     // leaves the clock alone.
-    EXPECT_EQ(stable::holdTraining(0, 25, 7000, clock, delay), Held::RefusedAloud);
-    EXPECT_EQ(stable::holdTraining(0, 19, 9000, clock, delay), Held::Refused);
+    EXPECT_EQ(stable::holdTraining(0, 3, false, 7000, clock, delay), Held::RefusedAloud);
+    EXPECT_EQ(stable::holdTraining(0, 0, false, 9000, clock, delay), Held::Refused);
     EXPECT_EQ(clock, 7000u);
-    // Lowering type 1 (button 20) gives the point back.
-    EXPECT_EQ(stable::holdTraining(0, 20, 9000, clock, delay), Held::Stepped);
+    // Lowering type 1 gives the point back.
+    EXPECT_EQ(stable::holdTraining(0, 1, false, 9000, clock, delay), Held::Stepped);
     EXPECT_EQ(career.trainingPlan[0][1], 8);
     EXPECT_EQ(career.trainingPointsLeft[0], 17);
 }
