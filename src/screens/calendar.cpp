@@ -24,12 +24,7 @@ using platform::formatText;
 using shell::Help;
 using world::career;
 
-enum Id : int16_t {
-    kPlayFirst = 7,      // 7..12: play row k in the ring
-    kInstantFirst = 13,  // 13..18: the instant result of row k
-    kAdvance = 19,
-    kButtonCount,
-};
+using namespace ids::calendar;  // the button ids, in the screen's header for its tests
 
 constexpr int kRows = world::kStableSize;
 

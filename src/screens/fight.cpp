@@ -33,7 +33,7 @@ namespace room = art::fight_room;
 namespace text_only = art::text_only;
 namespace sprites = art::sprites;
 
-enum Id : int16_t { kSlow = 1, kMedium, kFast, kScrollUp, kScrollDown, kButtonCount };
+using namespace ids::fight;  // the button ids, in the screen's header for its tests
 
 constexpr int kTextClock = 99;
 

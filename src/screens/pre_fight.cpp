@@ -23,7 +23,7 @@ using fight::bout;
 using shell::Help;
 namespace sheet = art::starlet;
 
-enum Id : int16_t { kStyle = 1, kGuard, kCorner, kRingView, kTextView, kButtonCount };
+using namespace ids::pre_fight;  // the button ids, in the screen's header for its tests
 
 // Text numbers.
 constexpr int kTextOrderNames = 546;  // 546 + 3f + value

@@ -29,19 +29,7 @@ namespace ranks = art::ranks;
 namespace slot = shell::slot;
 namespace arranging = career::arranging;
 
-enum Id : int16_t {
-    kNextCategory = 7,
-    kPreviousCategory,
-    kPreviousBoxer,
-    kNextBoxer,
-    kDateEarlier,  // hidden, with the later arrow and OK, while the selected boxer has a fight booked
-    kDateLater,
-    kOk,
-    kPreviousPage,
-    kNextPage,
-    kCancelFight,  // in OK's place, shown only while a fight is booked
-    kButtonCount,
-};
+using namespace ids::rankings;  // the button ids, in the screen's header for its tests
 
 // The list: 20 rows of 17 pixels from y 124, x 433..756 (the mouse counts to 755).
 constexpr int kListX1 = 433, kListX2 = 756, kListMouseX2 = 755, kListY1 = 124, kListY2 = 459, kRowHeight = 17;
