@@ -49,10 +49,9 @@ void input() {
 const platform::BitmapFont& font() { return shell::font(); }
 
 
-const char* categoryName(int b) {
-    if (!world::validBoxer(b)) return "";
-    const int c = career.boxers[static_cast<size_t>(b)].category;
-    return c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[static_cast<size_t>(c)].name : "";
+std::string_view categoryName(int b) {
+    if (!world::validBoxer(b)) return {};
+    return shell::categoryName(career.boxers[static_cast<size_t>(b)].category);
 }
 
 int16_t rankOf(int b) { return world::validBoxer(b) ? career.boxers[static_cast<size_t>(b)].rank : 0; }

@@ -2,10 +2,10 @@
 """Writes data/languages.ini from texts.txt.
 
 texts.txt holds one line per text number, "number|English|German|French|Spanish", in UTF-8 with
-each language's own spelling. The game's bitmap font draws only a small set of characters, so
-letters outside it are folded to their plain forms here (é -> e, ñ -> n, ß -> ss, ...); German
-umlauts and the grave accents à è ì ò ù are kept. The result is written in Windows-1252 with
-CR LF line ends, one section [N] per text with the keys Eng, Ger, Fre and Spa.
+each language's own spelling. Every letter the game's font has a glyph for (the table in
+src/shell/glyphs.cpp) is kept; the few it lacks are folded to their plain forms here (Ì -> I,
+typographic quotes and dashes -> ' " -). The result is written in Windows-1252 with CR LF line ends,
+one section [N] per text with the keys Eng, Ger, Fre and Spa: the game's 556 texts, then our own.
 
 Usage: build_ini.py [--source FILE] [--out FILE]
 """
@@ -18,17 +18,19 @@ HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_SOURCE = HERE / "texts.txt"
 DEFAULT_OUT = HERE.parent.parent / "data" / "languages.ini"
 
-TEXT_COUNT = 556
+sys.path.insert(0, str(HERE))
+import font_glyphs  # noqa: E402
+
+TEXT_COUNT = 738  # 556 texts of the game, then our own from 556 on
 KEYS = ("Eng", "Ger", "Fre", "Spa")
 MAX_BYTES = 127
+# Texts that may hold the escapes \n (a line break) and \s (a space): the tutorial's.
+ESCAPED_TEXTS = range(619, 652)
 
 # Everything the font has a glyph for.
-FONT_CHARS = set(
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
-    "!?:.,<>$\"'()%/+=- üöäÜÖÄàèìòù"
-)
+FONT_CHARS = set(font_glyphs.advances())
 
-# Letters the font lacks, folded to what it can draw. Marks that only open a sentence in
+# Letters the font may lack, folded to what it can draw. Marks that only open a sentence in
 # Spanish (¿ ¡) are dropped.
 FOLD = {
     "á": "a", "â": "a", "ã": "a", "å": "a", "Á": "A", "Â": "A", "À": "A", "Ã": "A",
@@ -44,20 +46,22 @@ FOLD = {
 }
 
 
-# Spanish words lose their meaning when ñ becomes n (año -> ano), so the Spanish texts are
-# written around it.
-NO_FOLD = {"Spa": "ñÑ"}
+# Letters that must never be folded: a word loses its meaning (año -> ano), or the spelling is wrong
+# (Straße -> Strasse is Swiss, not German).
+NO_FOLD = {"Spa": "ñÑ", "Ger": "ß", "Fre": "éèêçœ"}
 
 
 class SourceError(Exception):
     pass
 
 
-def fold(text):
+def fold(text, escapes=False):
     """The text as the font can draw it; raises SourceError for a character with no fold."""
     out = []
-    for ch in text:
-        if ch in FONT_CHARS:
+    for i, ch in enumerate(text):
+        if escapes and ch == "\\" and text[i + 1:i + 2] in ("n", "s"):
+            out.append(ch)
+        elif ch in FONT_CHARS:
             out.append(ch)
         elif ch in FOLD:
             out.append(FOLD[ch])
@@ -84,12 +88,12 @@ def read_source(path):
             raise SourceError(f"{where}: text {n} given twice")
         values = []
         for key, value in zip(KEYS, fields[1:]):
-            avoid = [ch for ch in value if ch in NO_FOLD.get(key, "")]
+            avoid = [ch for ch in value if ch in NO_FOLD.get(key, "") and ch not in FONT_CHARS]
             if avoid:
-                raise SourceError(f"{where} [{n}] {key}: write around {avoid[0]!r}, the font has "
-                                  "no glyph for it and folding it changes the word")
+                raise SourceError(f"{where} [{n}] {key}: the font has no glyph for {avoid[0]!r} "
+                                  "and folding it would misspell the word")
             try:
-                folded = fold(value)
+                folded = fold(value, n in ESCAPED_TEXTS)
             except SourceError as err:
                 raise SourceError(f"{where} [{n}] {key}: {err}") from None
             if folded != folded.strip():
