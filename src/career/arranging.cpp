@@ -1,5 +1,6 @@
 #include "career/arranging.h"
 
+#include "career/insight.h"
 #include "career/purse.h"
 #include "world/money.h"
 #include "world/random.h"
@@ -214,7 +215,7 @@ bool cancel(int fight, int boxer) {
 std::array<bool, 6> insightPattern(int opponent, int insight, uint32_t reseed) {
     std::array<bool, 6> shown{};
     world::seedRandom(static_cast<uint32_t>(opponent));
-    for (bool& s : shown) s = world::rnd(insight + 1) + 3 >= 6;
+    for (bool& s : shown) s = career::insightShows(insight);
     world::seedRandom(reseed);
     return shown;
 }

@@ -82,7 +82,7 @@ int bookedFightOf(int boxer);
 bool cancel(int fight, int boxer);
 
 // Which of the opponent's six values the manager's insight shows: the generator is seeded with the
-// opponent's index and draws once per value (shown when rnd(insight + 1) + 3 >= 6), then it is seeded
+// opponent's index and draws once per value (career::insightShows), then it is seeded
 // again with `reseed`. The values are, in order, skills 0, 2, 1, 3, 4, 6.
 std::array<bool, 6> insightPattern(int opponent, int insight, uint32_t reseed);
 

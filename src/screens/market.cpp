@@ -10,6 +10,7 @@
 #include "art/panels_sheet.h"
 #include "art/ranks_sheet.h"
 #include "career/hiring.h"
+#include "career/insight.h"
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "platform/input.h"
@@ -309,7 +310,9 @@ struct ValueColumn {
     int skill, x1, x2;
 };
 constexpr ValueColumn kValueColumns[] = {
-    {0, 568, 580}, {2, 620, 640}, {1, 678, 695}, {3, 590, 615}, {4, 650, 665}, {6, 703, 730}, {5, 727, 757},
+    {world::kPower, 568, 580},    {world::kStamina, 620, 640}, {world::kToughness, 678, 695},
+    {world::kFootwork, 590, 615}, {world::kDefence, 650, 665}, {world::kSpeed, 703, 730},
+    {world::kCharisma, 727, 757},
 };
 
 std::string listName(int b) {
@@ -346,8 +349,7 @@ void drawList() {
         // What the manager's insight lets him judge: the same values for the same boxer every frame.
         world::seedRandom(static_cast<uint32_t>(b));
         for (const ValueColumn& c : kValueColumns) {
-            const int d = world::rnd(insight + 1) + 3;
-            if (d >= 6)
+            if (career::insightShows(insight))
                 font().numberCentered(static_cast<int>(boxer.skill[c.skill]), c.x1, c.x2, 126 + 17 * a);
             else
                 font().textCentered("?", c.x1, c.x2, 126 + 17 * a);
@@ -372,13 +374,15 @@ void drawCandidate() {
     const int b = career.hireCandidate;
     if (!world::validBoxer(b)) return;
     const world::Boxer& boxer = career.boxers[b];
-    constexpr int kChartSkills[] = {0, 3, 2, 4, 1, 6, 5};
+    using world::kPower, world::kFootwork, world::kStamina, world::kDefence, world::kToughness, world::kSpeed,
+        world::kCharisma;
+    constexpr int kChartSkills[] = {kPower, kFootwork, kStamina, kDefence, kToughness, kSpeed, kCharisma};
     world::seedRandom(static_cast<uint32_t>(b));
     for (int i = 0; i < 7; ++i) {
         const int s = kChartSkills[i];
-        const int d = world::rnd(career.manager.skillInsight + 1) + 3;
+        const bool exact = career::insightShows(career.manager.skillInsight);
         const int w = world::rnd(10);
-        const float g = d > 5 ? 1.0f : static_cast<float>(w) / 10.0f + 0.5f;
+        const float g = exact ? 1.0f : static_cast<float>(w) / 10.0f + 0.5f;
         const auto x = static_cast<float>(65 + 50 * i);
         platform::fillRect(x, 235, x + 13, 235 - boxer.skill[s] / 1.75f * g, 1, 0, 0, 1);
         platform::fillRect(x + 17, 235, x + 30, 235 - static_cast<float>(boxer.potential[s]) / 1.75f * g, 0, 0, 1, 1);
