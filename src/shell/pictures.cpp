@@ -1,8 +1,26 @@
+#include <string>
+
 #include "platform/paths.h"
+#include "shell/prefs.h"
 #include "shell/resources.h"
 
 namespace shell {
 namespace {
+
+// Below gfx, the folder of each language's painted words; English pictures lie in gfx itself.
+constexpr const char* kLanguageFolders[] = {"", "de", "fr", "es"};
+
+bool loadInto(PictureSlot& s, std::string_view path) {
+    auto picture = std::make_unique<platform::KGraphic>();
+    if (!picture->load(platform::appPath(path))) return false;
+    s.frame = 0;
+    s.width = static_cast<int16_t>(picture->width());
+    s.height = static_cast<int16_t>(picture->height());
+    s.frameWidth = s.width;
+    s.frameHeight = s.height;
+    s.picture = std::move(picture);
+    return true;
+}
 
 PictureSlot* slotAt(int slot) {
     return slot >= 0 && slot < kPictureSlots ? &slots[static_cast<size_t>(slot)] : nullptr;
@@ -21,15 +39,18 @@ bool loadPicture(int slot, std::string_view path) {
     // An occupied slot keeps its picture: screens reload their pictures at every set-up and rely on
     // the cache.
     if (s->picture) return true;
-    auto picture = std::make_unique<platform::KGraphic>();
-    if (!picture->load(platform::appPath(path))) return false;
-    s->frame = 0;
-    s->width = static_cast<int16_t>(picture->width());
-    s->height = static_cast<int16_t>(picture->height());
-    s->frameWidth = s->width;
-    s->frameHeight = s->height;
-    s->picture = std::move(picture);
-    return true;
+    const std::string own = pictureInLanguage(path, prefs.language);
+    if (!own.empty() && loadInto(*s, own)) return true;
+    return loadInto(*s, path);
+}
+
+std::string pictureInLanguage(std::string_view path, int language) {
+    if (language < 1 || language > 3) return {};
+    if (path.size() < 4 || path.substr(0, 3) != "gfx" || (path[3] != '\\' && path[3] != '/')) return {};
+    size_t name = 3;
+    while (name < path.size() && (path[name] == '\\' || path[name] == '/')) ++name;
+    if (name == path.size()) return {};
+    return std::string("gfx\\") + kLanguageFolders[language] + "\\" + std::string(path.substr(name));
 }
 
 void freePicture(int slot) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "art/region.h"
@@ -28,7 +29,12 @@ struct PictureSlot {
 inline std::array<PictureSlot, kPictureSlots> slots;
 
 // Loads a picture into an empty slot. An occupied slot keeps its picture and the name is ignored.
+// A picture with painted words is taken in the player's language (prefs.language) when its folder
+// holds one, else the English one: "gfx\menu.jpg" is looked for as "gfx\de\menu.jpg" first.
 bool loadPicture(int slot, std::string_view path);
+// The name of a picture of gfx in a language's folder; empty for English, other languages and
+// names outside gfx.
+std::string pictureInLanguage(std::string_view path, int language);
 void freePicture(int slot);
 void freeAllPictures();
 // Draws the slot's current frame with its top-left corner at (x, y): mode 1 opaque, 2 blended,

@@ -98,7 +98,10 @@ int main(int argc, char** argv) {
     const Catalog catalog = buildCatalog();
     if (checkExpected) {
         std::set<std::string> made;
-        for (const PictureEntry& e : catalog) made.insert(e.file);
+        for (const PictureEntry& e : catalog)
+            for (Language language : kLanguages)
+                if (language == Language::English || e.painted == Painted::PerLanguage)
+                    made.insert(fileInLanguage(e.file, language));
         bool same = true;
         for (const std::string& f : made)
             if (!expected.count(f)) {
@@ -120,21 +123,36 @@ int main(int argc, char** argv) {
     std::map<std::string, Canvas> pictures;
     bool ok = true;
     for (const PictureEntry& e : catalog) {
-        const fs::path path = outDir / e.file;
-        std::error_code ec;
-        fs::create_directories(path.parent_path(), ec);
-        if (ec) {
-            std::fprintf(stderr, "artgen: cannot create %s: %s\n", path.parent_path().c_str(), ec.message().c_str());
-            return 1;
+        int englishWidth = 0, englishHeight = 0;
+        for (Language language : kLanguages) {
+            if (language != Language::English && e.painted != Painted::PerLanguage) continue;
+            const std::string file = fileInLanguage(e.file, language);
+            const fs::path path = outDir / file;
+            std::error_code ec;
+            fs::create_directories(path.parent_path(), ec);
+            if (ec) {
+                std::fprintf(stderr, "artgen: cannot create %s: %s\n", path.parent_path().c_str(), ec.message().c_str());
+                return 1;
+            }
+            const int unfittedBefore = unfittedWords();
+            Canvas picture = e.make(Context{fonts, language});
+            if (picture.width() == 0 || picture.height() == 0 || unfittedWords() != unfittedBefore) {
+                std::fprintf(stderr, "artgen: %s could not be painted\n", file.c_str());
+                ok = false;
+                continue;
+            }
+            if (language == Language::English) {
+                englishWidth = picture.width();
+                englishHeight = picture.height();
+            } else if (picture.width() != englishWidth || picture.height() != englishHeight) {
+                // The game cuts the same named regions from every language's picture.
+                std::fprintf(stderr, "artgen: %s is %dx%d, its English picture %dx%d\n", file.c_str(), picture.width(),
+                             picture.height(), englishWidth, englishHeight);
+                ok = false;
+            }
+            ok = writePicture(path.string(), picture, e.jpegQuality) && ok;
+            if (language == Language::English) pictures.emplace(e.file, std::move(picture));
         }
-        Canvas picture = e.make(ctx);
-        if (picture.width() == 0 || picture.height() == 0) {
-            std::fprintf(stderr, "artgen: %s could not be painted\n", e.file.c_str());
-            ok = false;
-            continue;
-        }
-        ok = writePicture(path.string(), picture, e.jpegQuality) && ok;
-        pictures.emplace(e.file, std::move(picture));
     }
     if (!previewDir.empty()) ok = writePreviews(previewDir, pictures, ctx) && ok;
     return ok ? 0 : 1;

@@ -4,7 +4,9 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace artgen {
 namespace {
@@ -273,5 +275,75 @@ void drawHintedTextCentred(Canvas& canvas, const FontFace& font, std::string_vie
     const float w = hintedTextWidth(font, utf8, size, tracking);
     drawHintedText(canvas, font, utf8, std::floor(centreX - w / 2), baseline, size, color, tracking);
 }
+
+namespace {
+// A word may lose up to this share of its size before it counts as not fitting.
+constexpr float kSmallestShare = 0.62f;
+constexpr float kSizeStep = 0.25f;
+}  // namespace
+
+FittedText fitText(const FontFace& font, std::string_view utf8, float size, float tracking, float maxWidth) {
+    FittedText f{size, tracking, true};
+    if (font.textWidth(utf8, size, tracking) <= maxWidth) return f;
+    // Tighter first: letters come closer by up to 4 % of the size each.
+    const float tightest = tracking - size * 0.04f;
+    for (float t = tracking; t >= tightest - 1e-4f; t -= size * 0.01f) {
+        f.tracking = t;
+        if (font.textWidth(utf8, size, t) <= maxWidth) return f;
+    }
+    f.tracking = tightest;
+    for (float s = size - kSizeStep; s >= size * kSmallestShare; s -= kSizeStep) {
+        f.size = s;
+        if (font.textWidth(utf8, s, tightest * s / size) <= maxWidth) {
+            f.tracking = tightest * s / size;
+            return f;
+        }
+    }
+    f.fitted = false;
+    return f;
+}
+
+FittedText fitHintedText(const FontFace& font, std::string_view utf8, float size, int tracking, float maxWidth) {
+    FittedText f{size, static_cast<float>(tracking), true};
+    if (hintedTextWidth(font, utf8, size, tracking) <= maxWidth) return f;
+    // Tighter first (a tracked word loses its tracking), then smaller.
+    const int tight = tracking > 0 ? 0 : tracking;
+    f.tracking = static_cast<float>(tight);
+    if (hintedTextWidth(font, utf8, size, tight) <= maxWidth) return f;
+    for (float s = size - kSizeStep; s >= size * kSmallestShare; s -= kSizeStep) {
+        f.size = s;
+        if (hintedTextWidth(font, utf8, s, tight) <= maxWidth) return f;
+    }
+    f.fitted = false;
+    return f;
+}
+
+int hintedInkAbove(const FontFace& font, std::string_view utf8, float size) {
+    int top = 0;
+    GlyphBitmap bm;
+    for (uint32_t cp : decodeUtf8(utf8))
+        if (font.renderGlyph(cp, size, size, Hinting::Full, bm) && bm.rows > 0 && bm.top > top) top = bm.top;
+    return top;
+}
+
+float inkAbove(const FontFace& font, std::string_view utf8, float size) {
+    float top = 0;
+    const Path path = font.textPath(utf8, 0, 0, size);
+    for (const Path::Contour& c : path.contours())
+        for (const Vec2& p : c.points) top = std::max(top, -p.y);
+    return top;
+}
+
+namespace {
+int unfitted = 0;
+}  // namespace
+
+void reportUnfitted(std::string_view utf8, float maxWidth) {
+    std::fprintf(stderr, "artgen: \"%.*s\" does not fit its %.0f pixels even when set small\n",
+                 static_cast<int>(utf8.size()), utf8.data(), maxWidth);
+    ++unfitted;
+}
+
+int unfittedWords() { return unfitted; }
 
 }  // namespace artgen

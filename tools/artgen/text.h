@@ -91,4 +91,25 @@ void drawHintedText(Canvas& canvas, const FontFace& font, std::string_view utf8,
 void drawHintedTextCentred(Canvas& canvas, const FontFace& font, std::string_view utf8, float centreX, float baseline,
                            float size, Rgba color, int tracking = 0);
 
+// Painted words in every language: a word keeps its size and tracking where it fits its room; a
+// longer one (most often German) is set tighter first, then shrunk, never cut. Where even the
+// smallest size allowed is too wide, fitted is false and the painter reports the word.
+struct FittedText {
+    float size = 0;
+    float tracking = 0;
+    bool fitted = true;
+};
+// For outline text (drawStyledText ...), the widest it may be in pixels.
+FittedText fitText(const FontFace& font, std::string_view utf8, float size, float tracking, float maxWidth);
+// For hinted text (drawHintedText ...), whose tracking is whole pixels.
+FittedText fitHintedText(const FontFace& font, std::string_view utf8, float size, int tracking, float maxWidth);
+// Rows of ink above the baseline of hinted text (accents on capitals reach above the cap height).
+int hintedInkAbove(const FontFace& font, std::string_view utf8, float size);
+// The same for outline text.
+float inkAbove(const FontFace& font, std::string_view utf8, float size);
+// Says on stderr that a word could not be fitted to its room and counts it: artgen fails a picture
+// that painted such a word.
+void reportUnfitted(std::string_view utf8, float maxWidth);
+int unfittedWords();
+
 }  // namespace artgen

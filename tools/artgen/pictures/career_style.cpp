@@ -78,20 +78,40 @@ void drawButton(Canvas& c, Box b, Look look, bool lit, float radius) {
            linearGradient({0, gloss.y}, hex(0xffffff, lit ? 0.38f : 0.24f), {0, gloss.bottom()}, hex(0xffffff, 0.03f)));
 }
 
+FittedText fitLabel(const FontFace& font, std::string_view text, Box b, float size, bool hinted) {
+    const float room = b.w - 2 * kLabelPadding;
+    FittedText f = hinted ? fitHintedText(font, text, size, 0, room) : fitText(font, text, size, 0, room);
+    // Accents on capitals reach above the cap height: they too stay inside the box.
+    while (f.fitted) {
+        const float baseline = std::round(b.centreY() + font.capHeight(f.size) / 2);
+        const float above = hinted ? static_cast<float>(hintedInkAbove(font, text, f.size)) : inkAbove(font, text, f.size);
+        if (baseline - above >= b.y) break;
+        f.size -= 0.25f;
+        if (f.size < size * 0.62f) f.fitted = false;
+    }
+    if (!f.fitted) reportUnfitted(text, room);
+    return f;
+}
+
 void drawLabel(Canvas& c, const FontFace& font, std::string_view text, Box b, float size, Rgba colour, bool shadow) {
-    const float baseline = std::round(b.centreY() + font.capHeight(size) / 2);
-    if (size < 14) {
-        if (shadow) drawHintedTextCentred(c, font, text, b.centreX() + 1, baseline + 1, size, hex(0x000000, 0.6f));
-        drawHintedTextCentred(c, font, text, b.centreX(), baseline, size, colour);
+    const bool hinted = size < 14;
+    const FittedText f = fitLabel(font, text, b, size, hinted);
+    const float baseline = std::round(b.centreY() + font.capHeight(f.size) / 2);
+    if (hinted) {
+        const int tracking = static_cast<int>(f.tracking);
+        if (shadow)
+            drawHintedTextCentred(c, font, text, b.centreX() + 1, baseline + 1, f.size, hex(0x000000, 0.6f), tracking);
+        drawHintedTextCentred(c, font, text, b.centreX(), baseline, f.size, colour, tracking);
         return;
     }
     TextStyle style;
     style.fill = solid(colour);
+    style.tracking = f.tracking;
     if (shadow) {
         style.shadow = hex(0x000000, 0.65f);
         style.shadowOffset = {1, 1};
     }
-    drawStyledTextCentred(c, font, text, b.centreX(), baseline, size, style);
+    drawStyledTextCentred(c, font, text, b.centreX(), baseline, f.size, style);
 }
 
 Path arrowHead(float cx, float cy, float size, bool left) {

@@ -49,7 +49,11 @@ enum class Look { Red, Green, Blue, Grey };
 // A glossy button; lit is the hovered look (brighter, with a gold rim).
 void drawButton(Canvas& c, Box b, Look look, bool lit, float radius = 4);
 
-// Capitals centred in a box (centred on the cap height), small sizes drawn with hinted glyphs.
+// Capitals centred in a box (centred on the cap height), small sizes drawn with hinted glyphs. A
+// word too wide for the box (less kLabelPadding each side), or whose accents would rise above it,
+// is set tighter and smaller (see fitText).
+inline constexpr float kLabelPadding = 2;
+FittedText fitLabel(const FontFace& font, std::string_view text, Box b, float size, bool hinted);
 void drawLabel(Canvas& c, const FontFace& font, std::string_view text, Box b, float size, Rgba colour,
                bool shadow = true);
 // A right-pointing play triangle filling about the given height around (cx, cy); mirrored when left.

@@ -27,15 +27,39 @@ constexpr Box kPlate{190, 12, 420, 76};
 constexpr Box kLeftPanel{28, 100, 328, 340};
 constexpr Box kRightPanel{364, 100, 408, 340};
 constexpr Box kHelpBand{28, 531, 744, 47};
-constexpr const char* kSkillLabels[5] = {"TRAINING", "INSIGHT", "PERSUASION", "DEALING", "MEDIA"};
+// The painted words of the screen, in every language.
+constexpr Words kTitle{"NEW MANAGER", "NEUER MANAGER", "NOUVEAU MANAGER", "NUEVO MÁNAGER"};
+constexpr Words kSubtitle{"YOUR NAME, AGE, NATION AND SKILLS", "IHR NAME, ALTER, NATION UND FÄHIGKEITEN",
+                          "VOTRE NOM, ÂGE, PAYS ET COMPÉTENCES", "TU NOMBRE, EDAD, PAÍS Y HABILIDADES"};
+constexpr Words kCornerTitle{"YOUR CORNER", "IHRE ECKE", "VOTRE COIN", "TU ESQUINA"};
+constexpr Words kProfileTitle{"PROFILE", "PROFIL", "PROFIL", "PERFIL"};
+constexpr Words kName{"NAME", "NAME", "NOM", "NOMBRE"};
+constexpr Words kAge{"AGE", "ALTER", "ÂGE", "EDAD"};
+constexpr Words kBoxers{"BOXERS", "BOXER", "BOXEURS", "BOXEADORES"};
+constexpr Words kNation{"NATION", "NATION", "PAYS", "PAÍS"};
+constexpr Words kManagerSkills{"MANAGER SKILLS", "MANAGER-FÄHIGKEITEN", "COMPÉTENCES DU MANAGER",
+                               "HABILIDADES DEL MÁNAGER"};
+constexpr Words kSkillLabels[5] = {
+    {"TRAINING", "TRAINING", "ENTRAÎNEMENT", "ENTRENO"},
+    {"INSIGHT", "GESPÜR", "FLAIR", "OLFATO"},
+    {"PERSUASION", "ÜBERZEUGUNG", "PERSUASION", "PERSUASIÓN"},
+    {"DEALING", "VERHANDELN", "NÉGOCIATION", "NEGOCIACIÓN"},
+    {"MEDIA", "MEDIEN", "MÉDIAS", "MEDIOS"},
+};
+constexpr Words kSkillPoints{"SKILL POINTS", "PUNKTE", "POINTS", "PUNTOS"};
+constexpr Words kReset{"RESET", "ZURÜCKSETZEN", "RÉINITIALISER", "RESTABLECER"};
+constexpr Words kStart{"START CAREER", "KARRIERE STARTEN", "LANCER LA CARRIÈRE", "EMPEZAR CARRERA"};
 
-void label(Canvas& c, const Context& ctx, const char* text, float x, float centreY, bool right = false) {
-    const float size = 11;
-    const float baseline = std::round(centreY + ctx.fonts.condensedBold.capHeight(size) / 2);
-    const float w = hintedTextWidth(ctx.fonts.condensedBold, text, size);
+// A gold label left of its field (or right-aligned at x), in at most room pixels.
+void label(Canvas& c, const Context& ctx, const Words& words, float x, float centreY, float room, bool right = false) {
+    const char* text = ctx.say(words);
+    const FittedText f = fitHintedText(ctx.fonts.condensedBold, text, 11, 0, room);
+    if (!f.fitted) reportUnfitted(text, room);
+    const float baseline = std::round(centreY + ctx.fonts.condensedBold.capHeight(f.size) / 2);
+    const float w = hintedTextWidth(ctx.fonts.condensedBold, text, f.size);
     const float left = right ? x - w : x;
-    drawHintedText(c, ctx.fonts.condensedBold, text, left + 1, baseline + 1, size, hex(0, 0.7f));
-    drawHintedText(c, ctx.fonts.condensedBold, text, left, baseline, size, kGoldLight);
+    drawHintedText(c, ctx.fonts.condensedBold, text, left + 1, baseline + 1, f.size, hex(0, 0.7f));
+    drawHintedText(c, ctx.fonts.condensedBold, text, left, baseline, f.size, kGoldLight);
 }
 
 void drawPlate(Canvas& c, const Context& ctx) {
@@ -52,20 +76,27 @@ void drawPlate(Canvas& c, const Context& ctx) {
     gold.shadow = hex(0, 0.6f);
     gold.shadowOffset = {2, 2};
     gold.tracking = 2.0f;
-    drawStyledTextCentred(c, ctx.fonts.sansBold, "NEW MANAGER", 400, 58, 30, gold);
-    drawHintedTextCentred(c, ctx.fonts.condensedBold, "YOUR NAME, AGE, NATION AND SKILLS", 400, 77, 9.5f,
-                          hex(0xd8dcf0), 1);
+    // Both lines stay between the gloves.
+    const float room = 300;
+    const FittedText t = fitText(ctx.fonts.sansBold, ctx.say(kTitle), 30, gold.tracking, room);
+    if (!t.fitted) reportUnfitted(ctx.say(kTitle), room);
+    gold.tracking = t.tracking;
+    drawStyledTextCentred(c, ctx.fonts.sansBold, ctx.say(kTitle), 400, 58, t.size, gold);
+    const FittedText sub = fitHintedText(ctx.fonts.condensedBold, ctx.say(kSubtitle), 9.5f, 1, room);
+    if (!sub.fitted) reportUnfitted(ctx.say(kSubtitle), room);
+    drawHintedTextCentred(c, ctx.fonts.condensedBold, ctx.say(kSubtitle), 400, 77, sub.size, hex(0xd8dcf0),
+                          static_cast<int>(sub.tracking));
 }
 
 // A titled panel: the navy body, the red title band, the title in white capitals.
-void titledPanel(Canvas& c, const Context& ctx, Box b, const char* title) {
+void titledPanel(Canvas& c, const Context& ctx, Box b, const Words& title) {
     Path p;
     p.roundedRect(b.x, b.y, b.w, b.h, 6);
     c.shadow(p, {0, 4}, 4.0f, hex(0, 0.6f));
     drawPanel(c, b, 6);
     const Box band{b.x + 2, b.y + 2, b.w - 4, 20};
     drawTitleBand(c, band);
-    drawLabel(c, ctx.fonts.condensedBold, title, band, 12, kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(title), band, 12, kWhite);
 }
 
 // The left panel's picture: a ring corner with a pair of gloves hung on the top rope, and a title belt.
@@ -144,25 +175,25 @@ void drawStepSpot(Canvas& c, Region r, bool plus) {
 
 void drawForm(Canvas& c, const Context& ctx) {
     // Name.
-    label(c, ctx, "NAME", 382, 144);
+    label(c, ctx, kName, 382, 144, 452 - 382 - 4);
     drawWell(c, box(452, 133, 737, 156), 3);
     // Age, its spots, the stable size it gives.
-    label(c, ctx, "AGE", 382, 170);
+    label(c, ctx, kAge, 382, 170, 444 - 382 - 4);
     drawWell(c, box(444, 158, 487, 182), 3);
     drawStepSpot(c, cs::kAgeMinus, false);
     drawStepSpot(c, cs::kAgePlus, true);
-    label(c, ctx, "BOXERS", 693, 170, true);
+    label(c, ctx, kBoxers, 693, 170, 693 - cs::kAgePlus.x2() - 6, true);
     drawWell(c, box(698, 158, 722, 182), 3);
     // Nation, and the button that opens the list.
-    label(c, ctx, "NATION", 382, 194);
+    label(c, ctx, kNation, 382, 194, 523 - 382 - 4);
     drawWell(c, box(523, 183, 722, 206), 3);
     // Skills: a heading, then five rows of seven star places with minus and plus.
-    label(c, ctx, "MANAGER SKILLS", 382, 240);
+    label(c, ctx, kManagerSkills, 382, 240, 758 - 382);
     c.fillRect(382, 251, 376, 1,
                linearGradient({382, 0}, {758, 0}, {{0, withAlpha(kGold, 0.9f)}, {1, withAlpha(kGold, 0.05f)}}));
     for (int i = 0; i < 5; ++i) {
         const int top = cs::skillRowTop(i);
-        label(c, ctx, kSkillLabels[i], 382, static_cast<float>(top) + 16);
+        label(c, ctx, kSkillLabels[i], 382, static_cast<float>(top) + 16, 468 - 382 - 4);
         drawWell(c, box(468, static_cast<float>(top), 673, static_cast<float>(top) + 30), 4);
         for (int k = 0; k < 7; ++k) {
             const Path place = starPath(473.0f + 28.0f * static_cast<float>(k) + 15, static_cast<float>(top) + 16.2f, 13, 5.8f);
@@ -182,7 +213,7 @@ void drawBottomRow(Canvas& c, const Context& ctx) {
     row.roundedRect(32, 449, 548, 32, 6);
     c.shadow(row, {0, 3}, 3.0f, hex(0, 0.5f));
     drawPanel(c, box(32, 449, 580, 481), 6);
-    label(c, ctx, "SKILL POINTS", 44, 465);
+    label(c, ctx, kSkillPoints, 44, 465, 152 - 44 - 4);
     drawWell(c, box(152, 455, 572, 476), 3);
     Path cash;
     cash.roundedRect(584, 449, 188, 32, 6);
@@ -205,9 +236,9 @@ Canvas paintBase(const Context& ctx) {
     Canvas c(800, 600, kNavyDeep);
     drawScreenBase(c);
     drawPlate(c, ctx);
-    titledPanel(c, ctx, kLeftPanel, "YOUR CORNER");
+    titledPanel(c, ctx, kLeftPanel, kCornerTitle);
     drawPicture(c);
-    titledPanel(c, ctx, kRightPanel, "PROFILE");
+    titledPanel(c, ctx, kRightPanel, kProfileTitle);
     drawForm(c, ctx);
     drawBottomRow(c, ctx);
     drawHelpBand(c);
@@ -219,9 +250,9 @@ Canvas paintBase(const Context& ctx) {
 void drawButtons(Canvas& c, const Context& ctx, bool lit) {
     const Box reset = boxOf(cs::kResetSpot), start = boxOf(cs::kStartSpot), nation = boxOf(cs::kNationButtonSpot);
     drawButton(c, reset, Look::Red, lit, 6);
-    drawLabel(c, ctx.fonts.condensedBold, "RESET", reset, 15, lit ? kGoldLight : kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(kReset), reset, 15, lit ? kGoldLight : kWhite);
     drawButton(c, start, Look::Green, lit, 6);
-    drawLabel(c, ctx.fonts.condensedBold, "START CAREER", start, 15, lit ? kGoldLight : kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(kStart), start, 15, lit ? kGoldLight : kWhite);
     drawButton(c, nation, Look::Blue, lit, 4);
     // A down arrow: the list opens below.
     const Path head = arrowHead(nation.centreX(), nation.centreY() + 1, 11, false)
@@ -283,6 +314,8 @@ Canvas makeCreate(const Context& ctx) {
 
 namespace artgen {
 
-void addCreate(Catalog& catalog) { catalog.push_back({"gfx/create.jpg", create::makeCreate, 95}); }
+void addCreate(Catalog& catalog) {
+    catalog.push_back({"gfx/create.jpg", create::makeCreate, 95, Painted::PerLanguage});
+}
 
 }  // namespace artgen

@@ -11,6 +11,7 @@
 //   the pace buttons at (512 + 100k, 428);
 //   the commentary lines centred in 100..500 at 520..575, the crowd picture at (0, 502);
 //   the help lines centred in 500..800 at 480..591.
+#include <algorithm>
 #include <cmath>
 
 #include "art/fight_room_sheet.h"
@@ -142,23 +143,38 @@ void drawCommentaryStrip(Canvas& c) {
 
 // One boxer's column of the panel: his corner's colour at the top, the stat wells and their words,
 // the name plate, the pool wells and their words.
+// The sheet's words in every language.
+constexpr Words kStatWords[3] = {
+    {"MISSED", "VERFEHLT", "MANQUÉS", "FALLADOS"},
+    {"LANDED", "TREFFER", "TOUCHÉS", "CONECTADOS"},
+    {"DOWN", "NIEDERSCHLÄGE", "AU TAPIS", "CAÍDAS"},
+};
+constexpr Words kPoolWords[3] = {
+    {"PUNCH", "SCHLAG", "FRAPPE", "GOLPE"},
+    {"HEALTH", "GESUNDHEIT", "SANTÉ", "SALUD"},
+    {"STAMINA", "AUSDAUER", "ENDURANCE", "AGUANTE"},
+};
+constexpr Words kPaceWords[3] = {
+    {"SLOW", "LANGSAM", "LENT", "LENTO"},
+    {"MEDIUM", "MITTEL", "MOYEN", "MEDIO"},
+    {"FAST", "SCHNELL", "RAPIDE", "RÁPIDO"},
+};
+
 void drawBoxerColumn(Canvas& c, const Context& ctx, int side) {
     const CornerColours& k = side == 0 ? kRedCorner : kBlueCorner;
     const float x0 = static_cast<float>(502 + side * 150), w = 146;
     // Corner band down the column.
     c.fillRect(static_cast<int>(x0), 4, static_cast<int>(w), 128,
                linearGradient({0, 4}, {0, 132}, {{0, withAlpha(k.mid, 0.35f)}, {1, withAlpha(k.dark, 0.15f)}}));
-    const char* words[3] = {"MISSED", "LANDED", "DOWN"};
     for (int i = 0; i < 3; ++i) {
         const float y = static_cast<float>(17 + 30 * i);
         drawWell(c, {x0 + 22, y - 6, 32, 23}, 3);
-        drawLabel(c, ctx.fonts.condensedBold, words[i], {x0 + 58, y - 6, 84, 23}, 10, hex(0xd8dcf0));
+        drawLabel(c, ctx.fonts.condensedBold, ctx.say(kStatWords[i]), {x0 + 58, y - 6, 84, 23}, 10, hex(0xd8dcf0));
     }
     // Name plate under the numbers.
     drawWell(c, {x0 + 3, 104, w - 6, 23}, 4);
     c.fillRect(static_cast<int>(x0 + 3), 125, static_cast<int>(w - 6), 2, k.mid);
     // Pool wells from y 165 to 372, a tick every 25 points.
-    const char* pools[3] = {"PUNCH", "HEALTH", "STAMINA"};
     for (int p = 0; p < 3; ++p) {
         const int bx = sheet::poolBarX(side, p);
         drawWell(c, {static_cast<float>(bx - 3), 163, 20, 212}, 3);
@@ -167,7 +183,13 @@ void drawBoxerColumn(Canvas& c, const Context& ctx, int side) {
             c.fillRect(bx - 9, ty, 5, 1, withAlpha(kRim, 0.55f));
             c.fillRect(bx + 18, ty, 5, 1, withAlpha(kRim, 0.55f));
         }
-        drawLabel(c, ctx.fonts.condensedBold, pools[p], {static_cast<float>(bx - 18), 380, 50, 14}, 9, lighten(k.light, 0.3f));
+        // Centred under the bar, and kept off the panel's right rim: a word there may be as wide as
+        // the English one, which reaches the rim.
+        const float centre = static_cast<float>(bx) + 7;
+        const float english = hintedTextWidth(ctx.fonts.condensedBold, kPoolWords[p].en, 9);
+        const float half = std::max(std::min(25.0f, 797.0f - centre + kLabelPadding), english / 2 + kLabelPadding);
+        drawLabel(c, ctx.fonts.condensedBold, ctx.say(kPoolWords[p]), {centre - half, 380, 2 * half, 14}, 9,
+                  lighten(k.light, 0.3f));
     }
 }
 
@@ -215,8 +237,7 @@ Canvas paceButton(const Context& ctx, int k) {
         c.stroke(chevron.transformed(Affine::translate(1, 1)), 3.2f, hex(0, 0.5f));
         c.stroke(chevron, 3.2f, kGoldLight);
     }
-    const char* words[3] = {"SLOW", "MEDIUM", "FAST"};
-    drawLabel(c, ctx.fonts.condensedBold, words[k], {0, 24, b.w, 14}, 10, kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(kPaceWords[k]), {0, 24, b.w, 14}, 10, kWhite);
     return c;
 }
 
@@ -279,6 +300,6 @@ Canvas makeFightSheet(const Context& ctx) {
 
 }  // namespace
 
-void addFightRoom(Catalog& catalog) { catalog.push_back({"gfx/FIGHT.jpg", makeFightSheet, 95}); }
+void addFightRoom(Catalog& catalog) { catalog.push_back({"gfx/FIGHT.jpg", makeFightSheet, 95, Painted::PerLanguage}); }
 
 }  // namespace artgen

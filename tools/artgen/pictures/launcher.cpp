@@ -4,6 +4,9 @@
 //   (40, 310) 15x15    the check box frame, drawn at (70, 175), at alpha 0.7 and opaque when hovered
 //   (5, 305)-(26, 328) the tick, drawn blended at (68, 167) when fullscreen is chosen
 //   (69, 304) 100x30   the start button lit up, drawn opaque over the button at (149, 267)
+//   (80k, 340) 80x24   language k's button lit up, drawn over the hovered and the chosen one
+// The four language buttons hang on the ropes above the panel, each with its flag and its
+// language's own name, the same in every language's picture.
 // The game writes the panel's texts itself: "Available game options" centred at y 144, the option
 // at (105, 177) and a wrapped note from y 210 in 40..360.
 #include "art/launcher_sheet.h"
@@ -123,7 +126,11 @@ void drawPanel(Canvas& c) {
     c.fill(note, hex(0x000000, 0.14f));
 }
 
-void drawButton(Canvas& c, const Fonts& fonts, bool lit) {
+// The start button's word in every language.
+constexpr Words kStartWord{"Start", "Starten", "Jouer", "Jugar"};
+
+void drawButton(Canvas& c, const Context& ctx, bool lit) {
+    const Fonts& fonts = ctx.fonts;
     const float x = kButtonX, y = kButtonY, w = kButtonW, h = kButtonH;
     Path body;
     body.roundedRect(x + 1, y + 1, w - 2, h - 2, 6);
@@ -138,9 +145,73 @@ void drawButton(Canvas& c, const Fonts& fonts, bool lit) {
     label.shadow = hex(0x200004, 0.9f);
     label.shadowOffset = {1, 1};
     label.shadowBlur = lit ? 1.5f : 0.0f;
-    const float size = 16;
-    drawStyledTextCentred(c, fonts.sansBold, "Start", x + w / 2, std::round(y + h / 2 + fonts.sansBold.capHeight(size) / 2),
+    const char* word = ctx.say(kStartWord);
+    const FittedText f = fitText(fonts.sansBold, word, 16, 0, w - 16);
+    if (!f.fitted) reportUnfitted(word, w - 16);
+    label.tracking = f.tracking;
+    const float size = f.size;
+    drawStyledTextCentred(c, fonts.sansBold, word, x + w / 2, std::round(y + h / 2 + fonts.sansBold.capHeight(size) / 2),
                           size, label);
+}
+
+// ---- the language buttons ----
+
+// A flag of 18 by 12 pixels at (x, y): England's, Germany's, France's and Spain's.
+void drawFlag(Canvas& c, int language, float x, float y) {
+    const float w = 18, h = 12;
+    Path frame;
+    frame.rect(x - 1, y - 1, w + 2, h + 2);
+    c.fill(frame, hex(0x000000, 0.7f));
+    switch (language) {
+        case 0: {  // white with the red cross of St George
+            c.fillRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), hex(0xf4f4f4));
+            c.fillRect(static_cast<int>(x), static_cast<int>(y + 5), static_cast<int>(w), 2, hex(0xce1124));
+            c.fillRect(static_cast<int>(x + 8), static_cast<int>(y), 2, static_cast<int>(h), hex(0xce1124));
+            break;
+        }
+        case 1:  // black, red, gold
+            c.fillRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), 4, hex(0x101010));
+            c.fillRect(static_cast<int>(x), static_cast<int>(y + 4), static_cast<int>(w), 4, hex(0xdd0000));
+            c.fillRect(static_cast<int>(x), static_cast<int>(y + 8), static_cast<int>(w), 4, hex(0xffce00));
+            break;
+        case 2:  // blue, white, red
+            c.fillRect(static_cast<int>(x), static_cast<int>(y), 6, static_cast<int>(h), hex(0x0055a4));
+            c.fillRect(static_cast<int>(x + 6), static_cast<int>(y), 6, static_cast<int>(h), hex(0xf4f4f4));
+            c.fillRect(static_cast<int>(x + 12), static_cast<int>(y), 6, static_cast<int>(h), hex(0xef4135));
+            break;
+        default:  // red, yellow twice as wide, red
+            c.fillRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), 3, hex(0xc60b1e));
+            c.fillRect(static_cast<int>(x), static_cast<int>(y + 3), static_cast<int>(w), 6, hex(0xffc400));
+            c.fillRect(static_cast<int>(x), static_cast<int>(y + 9), static_cast<int>(w), 3, hex(0xc60b1e));
+            break;
+    }
+    // A little gloss over the cloth.
+    c.fillRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), 4, hex(0xffffff, 0.12f));
+}
+
+// Each language by its own name.
+constexpr const char* kLanguageNames[kLanguageCount] = {"English", "Deutsch", "Français", "Español"};
+
+void drawLanguageButton(Canvas& c, const Fonts& fonts, int language, float x, float y, bool lit) {
+    const float w = kLanguageW, h = kLanguageH;
+    Path body;
+    body.roundedRect(x + 1, y + 1, w - 2, h - 2, 5);
+    c.shadow(body, {1, 2}, 1.5f, hex(0x000000, 0.5f));
+    c.stroke(body, 1.6f, lit ? hex(0xffd24a) : hex(0x04071a));
+    c.fill(body, lit ? linearGradient({0, y}, {0, y + h}, {{0, hex(0x4a6ad0)}, {0.5f, hex(0x2a44a0)}, {1, hex(0x14245a)}})
+                     : linearGradient({0, y}, {0, y + h}, {{0, hex(0x24346e)}, {0.5f, hex(0x16224e)}, {1, hex(0x0a1230)}}));
+    Path gloss;
+    gloss.roundedRect(x + 3, y + 2, w - 6, h / 2 - 2, 3);
+    c.fill(gloss, linearGradient({0, y + 2}, hex(0xffffff, lit ? 0.3f : 0.14f), {0, y + h / 2}, hex(0xffffff, 0.0f)));
+    drawFlag(c, language, x + 6, y + 6);
+    const char* name = kLanguageNames[language];
+    const float room = w - 32;
+    const FittedText f = fitHintedText(fonts.condensedBold, name, 11, 0, room);
+    if (!f.fitted) reportUnfitted(name, room);
+    const float cx = x + 28 + room / 2;
+    const float baseline = std::round(y + h / 2 + fonts.condensedBold.capHeight(f.size) / 2);
+    drawHintedTextCentred(c, fonts.condensedBold, name, cx + 1, baseline + 1, f.size, hex(0x000000, 0.7f));
+    drawHintedTextCentred(c, fonts.condensedBold, name, cx, baseline, f.size, lit ? hex(0xfff2a8) : hex(0xe8ecf8));
 }
 
 // The check box frame: a dark well with a light rim, every pixel opaque (the hover draws it opaque).
@@ -175,11 +246,13 @@ Canvas makeLauncher(const Context& ctx) {
     drawTitle(base, ctx.fonts);
     drawPanel(base);
     base.addGrain(0.008f, 0x1a2b3c4d);
+    for (int k = 0; k < kLanguageCount; ++k)
+        drawLanguageButton(base, ctx.fonts, k, static_cast<float>(languageX(k)), kLanguageY, false);
 
     Canvas normal = base;
-    drawButton(normal, ctx.fonts, false);
+    drawButton(normal, ctx, false);
     Canvas lit = base;
-    drawButton(lit, ctx.fonts, true);
+    drawButton(lit, ctx, true);
 
     Canvas picture(kWidth, kHeight);
     picture.copy(normal, 0, 0, kWidth, kWindowHeight, 0, 0);
@@ -190,11 +263,22 @@ Canvas makeLauncher(const Context& ctx) {
     picture.copy(lit, kButtonX, kButtonY, kButtonW, kButtonH, kButtonSheetX, kButtonSheetY);
     for (int y = kButtonSheetY; y < kButtonSheetY + kButtonH; ++y)
         for (int x = kButtonSheetX; x < kButtonSheetX + kButtonW; ++x) picture.at(x, y).a = 1.0f;
+    // The lit language buttons, each on the window's own ground under it and opaque.
+    for (int k = 0; k < kLanguageCount; ++k) {
+        Canvas litButton = base.crop(languageX(k), kLanguageY, kLanguageW, kLanguageH);
+        drawLanguageButton(litButton, ctx.fonts, k, 0, 0, true);
+        const art::Region r = languageLit(k);
+        picture.copy(litButton, 0, 0, r.w, r.h, r.x, r.y);
+        for (int y = r.y; y < r.y2(); ++y)
+            for (int x = r.x; x < r.x2(); ++x) picture.at(x, y).a = 1.0f;
+    }
     return picture;
 }
 
 }  // namespace
 
-void addLauncher(Catalog& catalog) { catalog.push_back({"gfx/launcher.png", makeLauncher}); }
+void addLauncher(Catalog& catalog) {
+    catalog.push_back({"gfx/launcher.png", makeLauncher, 90, Painted::PerLanguage});
+}
 
 }  // namespace artgen

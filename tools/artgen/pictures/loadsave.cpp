@@ -46,6 +46,12 @@ void drawClipboard(Canvas& c) {
     c.stroke(star, 1.0f, hex(0x2a1402));
 }
 
+// The painted words of the panel, in every language.
+constexpr Words kTitle{"SAVE AND LOAD", "SPEICHERN UND LADEN", "SAUVEGARDER ET CHARGER", "GUARDAR Y CARGAR"};
+constexpr Words kLoad{"LOAD", "LADEN", "CHARGER", "CARGAR"};
+constexpr Words kSave{"SAVE", "SPEICHERN", "SAUVEGARDER", "GUARDAR"};
+constexpr Words kMainMenu{"MAIN MENU", "HAUPTMENÜ", "MENU PRINCIPAL", "MENÚ PRINCIPAL"};
+
 Canvas paintPanel(const Context& ctx) {
     const Region p = ls::kPanel;
     const Canvas career = menu::paintBackground(ctx);
@@ -57,7 +63,7 @@ Canvas paintPanel(const Context& ctx) {
     drawPanel(c, body, 8);
     const Box band{body.x + 2, body.y + 2, body.w - 4, 24};
     drawTitleBand(c, band);
-    drawLabel(c, ctx.fonts.condensedBold, "SAVE AND LOAD", band, 13, kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(kTitle), band, 13, kWhite);
     // The ten rows, a faint stripe on every other one.
     drawWell(c, kListWell, 4);
     for (int n = 0; n < 10; n += 2)
@@ -77,14 +83,14 @@ void drawButtons(Canvas& panel, const Context& ctx) {
     struct Art {
         int y;
         Look look;
-        const char* text;
+        const Words& text;
     };
-    for (const Art& a : {Art{ls::kLoadY, Look::Blue, "LOAD"}, Art{ls::kSaveY, Look::Green, "SAVE"},
-                         Art{ls::kMainMenuY, Look::Red, "MAIN MENU"}}) {
+    for (const Art& a : {Art{ls::kLoadY, Look::Blue, kLoad}, Art{ls::kSaveY, Look::Green, kSave},
+                         Art{ls::kMainMenuY, Look::Red, kMainMenu}}) {
         const Box b = onPanel(a.y);
         const Box body{b.x, b.y + 1, b.w, b.h - 2};
         drawButton(panel, body, a.look, false, 5);
-        drawLabel(panel, ctx.fonts.condensedBold, a.text, body, 14, kWhite);
+        drawLabel(panel, ctx.fonts.condensedBold, ctx.say(a.text), body, 14, kWhite);
     }
 }
 
@@ -123,6 +129,8 @@ Canvas makeLoadSave(const Context& ctx) {
 
 namespace artgen {
 
-void addLoadSave(Catalog& catalog) { catalog.push_back({"gfx/LOADSAVE.jpg", loadsave::makeLoadSave, 95}); }
+void addLoadSave(Catalog& catalog) {
+    catalog.push_back({"gfx/LOADSAVE.jpg", loadsave::makeLoadSave, 95, Painted::PerLanguage});
+}
 
 }  // namespace artgen

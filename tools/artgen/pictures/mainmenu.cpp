@@ -146,13 +146,13 @@ void drawBottomBand(Canvas& c) {
 struct ButtonArt {
     Region spot;
     Look look;
-    const char* label;
+    Words label;
 };
 constexpr ButtonArt kButtons[] = {
-    {art::mainmenu::kNewCareerSpot, Look::Red, "NEW CAREER"},
-    {art::mainmenu::kLoadSpot, Look::Blue, "LOAD CAREER"},
-    {art::mainmenu::kQuickStartSpot, Look::Green, "QUICK START"},
-    {art::mainmenu::kQuitSpot, Look::Grey, "QUIT"},
+    {art::mainmenu::kNewCareerSpot, Look::Red, {"NEW CAREER", "NEUE KARRIERE", "NOUVELLE CARRIÈRE", "NUEVA CARRERA"}},
+    {art::mainmenu::kLoadSpot, Look::Blue, {"LOAD CAREER", "KARRIERE LADEN", "CHARGER UNE CARRIÈRE", "CARGAR CARRERA"}},
+    {art::mainmenu::kQuickStartSpot, Look::Green, {"QUICK START", "SCHNELLSTART", "DÉPART RAPIDE", "INICIO RÁPIDO"}},
+    {art::mainmenu::kQuitSpot, Look::Grey, {"QUIT", "BEENDEN", "QUITTER", "SALIR"}},
 };
 constexpr Region kLit[] = {art::mainmenu::kNewCareerLit, art::mainmenu::kLoadLit, art::mainmenu::kQuickStartLit,
                            art::mainmenu::kQuitLit};
@@ -161,7 +161,7 @@ void drawButtons(Canvas& c, const Context& ctx, bool lit) {
     for (const ButtonArt& b : kButtons) {
         const Box box = boxOf(b.spot);
         drawButton(c, box, b.look, lit, 8);
-        drawLabel(c, ctx.fonts.condensedBold, b.label, box, 19, lit ? kGoldLight : kWhite);
+        drawLabel(c, ctx.fonts.condensedBold, ctx.say(b.label), box, 19, lit ? kGoldLight : kWhite);
     }
 }
 
@@ -199,6 +199,8 @@ Canvas paintBase(const Context& ctx) {
 
 namespace artgen {
 
-void addMainMenu(Catalog& catalog) { catalog.push_back({"gfx/mainmenu.jpg", mainmenu::makeMainMenu, 95}); }
+void addMainMenu(Catalog& catalog) {
+    catalog.push_back({"gfx/mainmenu.jpg", mainmenu::makeMainMenu, 95, Painted::PerLanguage});
+}
 
 }  // namespace artgen

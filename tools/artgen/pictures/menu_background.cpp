@@ -15,8 +15,21 @@ namespace {
 
 using namespace career;
 
-constexpr const char* kNavCaptions[6] = {"NEXT MONTH", "BOXERS", "FINANCES", "RANKINGS", "MARKET", "MENU"};
-constexpr const char* kNavLabels[6] = {"NEXT MONTH", "BOXERS", "FINANCES", "RANKINGS", "BOXER MARKET", "GAME MENU"};
+// The navigation buttons' words in every language: the short caption under each icon, and the label
+// the hovered button shows in the box over the game's name.
+constexpr Words kNavCaptions[6] = {
+    {"NEXT MONTH", "KALENDER", "CALENDRIER", "CALENDARIO"}, {"BOXERS", "BOXER", "BOXEURS", "BOXEADORES"},
+    {"FINANCES", "FINANZEN", "FINANCES", "FINANZAS"},       {"RANKINGS", "RANGLISTEN", "CLASSEMENTS", "RANKINGS"},
+    {"MARKET", "MARKT", "MARCHÉ", "MERCADO"},               {"MENU", "MENÜ", "MENU", "MENÚ"},
+};
+constexpr Words kNavLabels[6] = {
+    {"NEXT MONTH", "NÄCHSTER MONAT", "MOIS SUIVANT", "MES SIGUIENTE"},
+    {"BOXERS", "BOXER", "BOXEURS", "BOXEADORES"},
+    {"FINANCES", "FINANZEN", "FINANCES", "FINANZAS"},
+    {"RANKINGS", "RANGLISTEN", "CLASSEMENTS", "RANKINGS"},
+    {"BOXER MARKET", "BOXERMARKT", "MARCHÉ DES BOXEURS", "MERCADO DE BOXEADORES"},
+    {"GAME MENU", "SPIELMENÜ", "MENU DU JEU", "MENÚ DEL JUEGO"},
+};
 
 constexpr Box kNavWell{21, 15, 460, 83};
 constexpr Box kPlate{484, 11, 288, 86};
@@ -135,9 +148,12 @@ void paintNavTiles(Canvas& screen, const Context& ctx, bool lit) {
                                           hex(0xffffff, 0)));
         drawNavIcon(strip, ctx, k, tile.centreX(), tile.y + 27);
         const float baseline = tile.bottom() - 7;
-        drawHintedTextCentred(strip, ctx.fonts.condensedBold, kNavCaptions[k - 1], tile.centreX() + 1, baseline + 1,
-                              9, hex(0, 0.7f));
-        drawHintedTextCentred(strip, ctx.fonts.condensedBold, kNavCaptions[k - 1], tile.centreX(), baseline, 9,
+        const char* caption = ctx.say(kNavCaptions[k - 1]);
+        const FittedText f = fitHintedText(ctx.fonts.condensedBold, caption, 9, 0, tile.w - 4);
+        if (!f.fitted) reportUnfitted(caption, tile.w - 4);
+        drawHintedTextCentred(strip, ctx.fonts.condensedBold, caption, tile.centreX() + 1, baseline + 1, f.size,
+                              hex(0, 0.7f));
+        drawHintedTextCentred(strip, ctx.fonts.condensedBold, caption, tile.centreX(), baseline, f.size,
                               lit ? kGoldLight : hex(0xe0e4f4));
     }
     screen.copy(strip, 0, 0, ow, oh, ox, oy);
@@ -153,8 +169,14 @@ void paintNavLabels(Canvas& sheet, const Context& ctx) {
         style.outline = hex(0x2a0608);
         style.outlineWidth = 2.0f;
         style.tracking = 1.0f;
-        drawStyledTextCentred(sheet, ctx.fonts.sansBold, kNavLabels[k - 1], box(r).centreX(),
-                              static_cast<float>(r.y + 22), 15, style);
+        // Inside the red hairlines at both ends of the box.
+        const char* label = ctx.say(kNavLabels[k - 1]);
+        const float room = static_cast<float>(r.w) - 16;
+        const FittedText f = fitText(ctx.fonts.sansBold, label, 15, style.tracking, room);
+        if (!f.fitted) reportUnfitted(label, room);
+        style.tracking = f.tracking;
+        drawStyledTextCentred(sheet, ctx.fonts.sansBold, label, box(r).centreX(), static_cast<float>(r.y + 22), f.size,
+                              style);
     }
 }
 

@@ -14,11 +14,21 @@ void place(Canvas& sheet, const Canvas& part, Region r) { sheet.copy(part, 0, 0,
 
 Canvas ground(int w, int h) { return Canvas(w, h, kNavyDeep); }
 
-Canvas labelled(const Context& ctx, int w, int h, Look look, const char* text, float size) {
+// The buttons' words in every language.
+constexpr Words kOkWord{"OK", "OK", "OK", "OK"};
+constexpr Words kSearchWord{"SEARCH", "SUCHEN", "CHERCHER", "BUSCAR"};
+constexpr Words kResetWord{"RESET", "ZURÜCKSETZEN", "EFFACER", "BORRAR"};
+// The small cancel button: the French and Spanish verbs alone say it in context.
+constexpr Words kCancelWord{"CANCEL FIGHT", "KAMPF ABSAGEN", "ANNULER", "CANCELAR"};
+constexpr Words kAdvanceWord{"ADVANCE", "WEITER", "AVANCER", "AVANZAR"};
+constexpr Words kPortraitWord{"PORTRAIT", "PORTRÄT", "PORTRAIT", "RETRATO"};
+constexpr Words kHistoryWord{"FIGHT HISTORY", "KAMPFBILANZ", "PALMARÈS", "HISTORIAL"};
+
+Canvas labelled(const Context& ctx, int w, int h, Look look, const Words& text, float size) {
     Canvas c = ground(w, h);
     const Box b{0, 0, static_cast<float>(w), static_cast<float>(h)};
     drawButton(c, b, look, false, 4);
-    drawLabel(c, ctx.fonts.condensedBold, text, b, size, kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(text), b, size, kWhite);
     return c;
 }
 
@@ -110,7 +120,7 @@ Canvas advanceButton(const Context& ctx) {
     Canvas c = ground(kAdvance.w, kAdvance.h);
     const Box b{0, 0, static_cast<float>(kAdvance.w), static_cast<float>(kAdvance.h)};
     drawButton(c, b, Look::Green, false, 5);
-    drawLabel(c, ctx.fonts.condensedBold, "ADVANCE", {4, 0, 62, b.h}, 12, kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(kAdvanceWord), {4, 0, 62, b.h}, 12, kWhite);
     const Path head = arrowHead(73, 16, 14, false);
     c.fill(head.transformed(Affine::translate(1, 1)), hex(0, 0.5f));
     c.fill(head, kGold);
@@ -150,9 +160,9 @@ Canvas viewButtons(const Context& ctx) {
     const Box top{0, 0, static_cast<float>(kPortraitButton.w), static_cast<float>(kPortraitButton.h - 1)};
     const Box bottom{0, static_cast<float>(kHistoryButton.y - kPortraitButton.y + 1), top.w, top.h};
     drawButton(c, top, Look::Blue, false, 4);
-    drawLabel(c, ctx.fonts.condensedBold, "PORTRAIT", top, 10, kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(kPortraitWord), top, 10, kWhite);
     drawButton(c, bottom, Look::Blue, false, 4);
-    drawLabel(c, ctx.fonts.condensedBold, "FIGHT HISTORY", bottom, 10, kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(kHistoryWord), bottom, 10, kWhite);
     return c;
 }
 
@@ -163,18 +173,18 @@ void paintSmallParts(Canvas& sheet, const Context& ctx) {
     sheet.copy(views, 0, 0, views.width(), views.height(), kPortraitButton.x, kPortraitButton.y);
     place(sheet, stepButton(false), kMinus);
     place(sheet, stepButton(true), kPlus);
-    place(sheet, labelled(ctx, kSearch.w, kSearch.h, Look::Green, "SEARCH", 10.5f), kSearch);
-    place(sheet, labelled(ctx, kReset.w, kReset.h, Look::Red, "RESET", 10.5f), kReset);
+    place(sheet, labelled(ctx, kSearch.w, kSearch.h, Look::Green, kSearchWord, 10.5f), kSearch);
+    place(sheet, labelled(ctx, kReset.w, kReset.h, Look::Red, kResetWord, 10.5f), kReset);
     place(sheet, pageArrow(true, false), kPageLeftDim);
     place(sheet, pageArrow(false, false), kPageRightDim);
     place(sheet, pageArrow(true, true), kPageLeft);
     place(sheet, pageArrow(false, true), kPageRight);
     place(sheet, closeMark(), kCloseMark);
-    place(sheet, labelled(ctx, kAction.w, kAction.h, Look::Blue, "OK", 11), kAction);
+    place(sheet, labelled(ctx, kAction.w, kAction.h, Look::Blue, kOkWord, 11), kAction);
     const Canvas grey = greyTick();
     sheet.copy(grey, 0, 0, grey.width(), grey.height(), kInForce.x, kInForce.y);
-    place(sheet, labelled(ctx, kOk.w, kOk.h, Look::Green, "OK", 11), kOk);
-    place(sheet, labelled(ctx, kCancel.w, kCancel.h, Look::Red, "CANCEL FIGHT", 10), kCancel);
+    place(sheet, labelled(ctx, kOk.w, kOk.h, Look::Green, kOkWord, 11), kOk);
+    place(sheet, labelled(ctx, kCancel.w, kCancel.h, Look::Red, kCancelWord, 10), kCancel);
     place(sheet, advanceButton(ctx), kAdvance);
     place(sheet, iconTile(true), kPlay);
     place(sheet, iconTile(false), kInstant);

@@ -116,9 +116,10 @@ void listRows(Canvas& c, int top, int rows, int width, const int* columns, int c
 }
 
 struct Head {
-    const char* text;
+    Words text;
     float centre;  // -1: left-aligned at left
     float left;
+    float room;    // the widest the word may be
 };
 
 Canvas listHeader(const Context& ctx, int width, const Head* heads, int headCount, const int* columns, int columnCount) {
@@ -130,12 +131,18 @@ Canvas listHeader(const Context& ctx, int width, const Head* heads, int headCoun
     for (int i = 0; i < headCount; ++i) {
         const Head& h = heads[i];
         const float baseline = 13;
+        const char* text = ctx.say(h.text);
         if (h.centre >= 0) {
-            drawHintedTextCentred(c, ctx.fonts.condensedBold, h.text, h.centre + 1, baseline + 1, 9.5f, hex(0, 0.6f));
-            drawHintedTextCentred(c, ctx.fonts.condensedBold, h.text, h.centre, baseline, 9.5f, hex(0xfff4d8));
+            const FittedText f = fitHintedText(ctx.fonts.condensedBold, text, 9.5f, 0, h.room);
+            if (!f.fitted) reportUnfitted(text, h.room);
+            drawHintedTextCentred(c, ctx.fonts.condensedBold, text, h.centre + 1, baseline + 1, f.size, hex(0, 0.6f));
+            drawHintedTextCentred(c, ctx.fonts.condensedBold, text, h.centre, baseline, f.size, hex(0xfff4d8));
         } else {
-            drawHintedText(c, ctx.fonts.condensedBold, h.text, h.left + 1, baseline + 1, 9.5f, hex(0, 0.6f), 1);
-            drawHintedText(c, ctx.fonts.condensedBold, h.text, h.left, baseline, 9.5f, hex(0xfff4d8), 1);
+            const FittedText f = fitHintedText(ctx.fonts.condensedBold, text, 9.5f, 1, h.room);
+            if (!f.fitted) reportUnfitted(text, h.room);
+            const int tracking = static_cast<int>(f.tracking);
+            drawHintedText(c, ctx.fonts.condensedBold, text, h.left + 1, baseline + 1, f.size, hex(0, 0.6f), tracking);
+            drawHintedText(c, ctx.fonts.condensedBold, text, h.left, baseline, f.size, hex(0xfff4d8), tracking);
         }
     }
     listRows(c, kListHeadHeight + 1, 3, width, columns, columnCount);
@@ -154,16 +161,30 @@ void paintProfilePanels(Canvas& sheet, const Context&) {
 void paintListHeaders(Canvas& sheet, const Context& ctx) {
     // Rankings, at (432, 105): rank centred in 435..470, name from 485, wins, draws, losses and
     // knock-out wins centred at 634, 670, 708 and 740.
-    const Head rankings[] = {{"RANK", 20.5f, 0}, {"NAME", -1, 53}, {"W", 202, 0},
-                             {"D", 238, 0},      {"L", 276.5f, 0}, {"KO", 307.5f, 0}};
+    const Head rankings[] = {
+        {{"RANK", "RANG", "RANG", "PUESTO"}, 20.5f, 0, 38},
+        {{"NAME", "NAME", "NOM", "NOMBRE"}, -1, 53, 185 - 53 - 4},
+        {{"W", "S", "V", "V"}, 202, 0, 32},
+        {{"D", "U", "N", "E"}, 238, 0, 32},
+        {{"L", "N", "D", "D"}, 276.5f, 0, 32},
+        {{"KO", "KO", "KO", "KO"}, 307.5f, 0, 28},
+    };
     const int rankingsColumns[] = {41, 185, 221, 256, 292};
     Canvas r = listHeader(ctx, kRankingsHeader.w, rankings, 6, rankingsColumns, 5);
     sheet.copy(r, 0, 0, kRankingsHeader.w, kRankingsStripe.y + kRankingsStripe.h - kRankingsHeader.y, kRankingsHeader.x,
                kRankingsHeader.y);
     // Market, at (432, 105): the name sorts by surname (a click on 430..556); the skill columns are
     // 28 pixels wide from x 560, power, footwork, stamina, defence, toughness, speed, charisma.
-    const Head market[] = {{"NAME", -1, 4},  {"POW", 142, 0}, {"FWK", 170, 0}, {"STA", 198, 0},
-                           {"DEF", 226, 0}, {"TGH", 254, 0}, {"SPD", 282, 0}, {"CHA", 310, 0}};
+    const Head market[] = {
+        {{"NAME", "NAME", "NOM", "NOMBRE"}, -1, 4, 120},
+        {{"POW", "KRA", "PUI", "PEG"}, 142, 0, 26},
+        {{"FWK", "BEI", "MOB", "MOV"}, 170, 0, 26},
+        {{"STA", "AUS", "END", "AGU"}, 198, 0, 26},
+        {{"DEF", "DEC", "DEF", "DEF"}, 226, 0, 26},
+        {{"TGH", "HÄR", "RES", "DUR"}, 254, 0, 26},
+        {{"SPD", "SCH", "VIT", "VEL"}, 282, 0, 26},
+        {{"CHA", "CHA", "CHA", "CAR"}, 310, 0, 26},
+    };
     const int marketColumns[] = {128, 156, 184, 212, 240, 268, 296};
     Canvas m = listHeader(ctx, kMarketHeader.w, market, 8, marketColumns, 7);
     sheet.copy(m, 0, 0, kMarketHeader.w, kMarketStripe.y + kMarketStripe.h - kMarketHeader.y, kMarketHeader.x,
@@ -208,19 +229,29 @@ void paintTabColumn(Canvas& sheet, const Context& ctx) {
     Canvas c(kTabColumn.w, kTabColumn.h, kNavyDeep);
     drawPanel(c, {0, 0, static_cast<float>(kTabColumn.w), static_cast<float>(kTabColumn.h)}, 0);
     const float cx = static_cast<float>(kTabColumn.w) / 2;
-    auto caption = [&](const char* text, float baseline) {
-        drawHintedTextCentred(c, ctx.fonts.condensedBold, text, cx + 1, baseline + 1, 9, hex(0, 0.7f), 1);
-        drawHintedTextCentred(c, ctx.fonts.condensedBold, text, cx, baseline, 9, withAlpha(kGold, 0.9f), 1);
+    auto caption = [&](const Words& words, float baseline) {
+        const char* text = ctx.say(words);
+        const float room = static_cast<float>(kTabColumn.w) - 8;
+        const FittedText f = fitHintedText(ctx.fonts.condensedBold, text, 9, 1, room);
+        if (!f.fitted) reportUnfitted(text, room);
+        const int tracking = static_cast<int>(f.tracking);
+        drawHintedTextCentred(c, ctx.fonts.condensedBold, text, cx + 1, baseline + 1, f.size, hex(0, 0.7f), tracking);
+        drawHintedTextCentred(c, ctx.fonts.condensedBold, text, cx, baseline, f.size, withAlpha(kGold, 0.9f), tracking);
         c.fillRect(14, static_cast<int>(baseline) + 4, kTabColumn.w - 28, 1, withAlpha(kRed, 0.8f));
     };
-    caption("VIEW", 24);
-    caption("PROFILE", 118);
+    caption({"VIEW", "ANSICHT", "VUE", "VISTA"}, 24);
+    caption({"PROFILE", "PROFIL", "PROFIL", "PERFIL"}, 118);
     for (const Region& b : {kPortraitScreen, kHistoryScreen}) {
         const Box well{static_cast<float>(b.x - kTabColumnScreenX - 1), static_cast<float>(b.y - kTabColumnScreenY - 1),
                        static_cast<float>(b.w + 2), static_cast<float>(b.h + 1)};
         drawWell(c, well, 4);
     }
-    const char* tabs[4] = {"SKILLS", "TRAINING", "PERSONAL", "CONDITION"};
+    const Words tabs[4] = {
+        {"SKILLS", "FÄHIGKEITEN", "QUALITÉS", "HABILIDADES"},
+        {"TRAINING", "TRAINING", "ENTRAÎNEMENT", "ENTRENO"},
+        {"PERSONAL", "PERSÖNLICH", "PERSONNEL", "PERSONAL"},
+        {"CONDITION", "ZUSTAND", "CONDITION", "ESTADO"},
+    };
     for (int k = 0; k < 4; ++k) {
         const Region t = tabScreen(k);
         const Box b{static_cast<float>(t.x - kTabColumnScreenX), static_cast<float>(t.y - kTabColumnScreenY),
@@ -229,10 +260,10 @@ void paintTabColumn(Canvas& sheet, const Context& ctx) {
         Canvas lit(t.w, t.h, kNavyDeep);
         lit.copy(c, static_cast<int>(b.x), static_cast<int>(b.y), t.w, t.h, 0, 0);
         drawButton(c, b, Look::Blue, false, 5);
-        drawLabel(c, ctx.fonts.condensedBold, tabs[k], b, 10.5f, hex(0xdce2f4));
+        drawLabel(c, ctx.fonts.condensedBold, ctx.say(tabs[k]), b, 10.5f, hex(0xdce2f4));
         const Box lb{0, 0, b.w, b.h};
         drawButton(lit, lb, Look::Red, true, 5);
-        drawLabel(lit, ctx.fonts.condensedBold, tabs[k], lb, 10.5f, kWhite);
+        drawLabel(lit, ctx.fonts.condensedBold, ctx.say(tabs[k]), lb, 10.5f, kWhite);
         place(sheet, lit, tabLit(k));
     }
     place(sheet, c, kTabColumn);

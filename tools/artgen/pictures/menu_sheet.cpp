@@ -109,6 +109,8 @@ namespace artgen {
 
 // Quality 95 keeps the colour at full resolution (no 4:2:0 subsampling): the sheet is small text and
 // thin rims in red on blue, which subsampling smears across the neighbouring regions.
-void addMenuSheet(Catalog& catalog) { catalog.push_back({"gfx/menu.jpg", menu::makeMenuSheet, 95}); }
+void addMenuSheet(Catalog& catalog) {
+    catalog.push_back({"gfx/menu.jpg", menu::makeMenuSheet, 95, Painted::PerLanguage});
+}
 
 }  // namespace artgen

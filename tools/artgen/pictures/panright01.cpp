@@ -31,7 +31,13 @@ Box boxOf(Region r) {
 }
 
 // A table's title: a red plate with a gold rim and the name in capitals.
-void titlePlate(Canvas& c, const Context& ctx, Box b, const char* word) {
+// The panel's words in every language.
+constexpr Words kIncome{"INCOME", "EINNAHMEN", "RECETTES", "INGRESOS"};
+constexpr Words kExpenses{"EXPENSES", "AUSGABEN", "DÉPENSES", "GASTOS"};
+constexpr Words kBalance{"BALANCE", "BILANZ", "BILAN", "BALANCE"};
+
+void titlePlate(Canvas& c, const Context& ctx, Box b, const Words& words) {
+    const char* word = ctx.say(words);
     Path plate;
     plate.roundedRect(b.x, b.y, b.w, b.h, 4);
     c.shadow(plate, {0, 2}, 2.0f, hex(0, 0.6f));
@@ -46,9 +52,12 @@ void titlePlate(Canvas& c, const Context& ctx, Box b, const char* word) {
     style.shadowOffset = {1, 1};
     style.shadowBlur = 1;
     style.tracking = 2;
-    const float size = 17;
-    const float baseline = std::round(b.centreY() + ctx.fonts.sansBold.capHeight(size) / 2);
-    drawStyledTextCentred(c, ctx.fonts.sansBold, word, b.centreX(), baseline, size, style);
+    const float room = b.w - 12;
+    const FittedText f = fitText(ctx.fonts.sansBold, word, 17, style.tracking, room);
+    if (!f.fitted) reportUnfitted(word, room);
+    style.tracking = f.tracking;
+    const float baseline = std::round(b.centreY() + ctx.fonts.sansBold.capHeight(f.size) / 2);
+    drawStyledTextCentred(c, ctx.fonts.sansBold, word, b.centreX(), baseline, f.size, style);
 }
 
 // Behind a line of the table: uniform along x, so any left part of it backs a shorter field.
@@ -68,7 +77,7 @@ Canvas panel(const Context& ctx) {
     const Box plate{static_cast<float>(sheet::kPlateX - sheet::kPanelX),
                     static_cast<float>(sheet::kPlateY - sheet::kPanelY), sheet::kBalancePlate.w,
                     sheet::kBalancePlate.h};
-    titlePlate(c, ctx, plate, "INCOME");
+    titlePlate(c, ctx, plate, kIncome);
     // Gold hairlines leading to the plate.
     for (const float x : {12.0f, plate.right() + 8}) {
         const float w = x < plate.x ? plate.x - 8 - x : 500 - x;
@@ -121,11 +130,11 @@ Canvas makePanelRight1(const Context& ctx) {
     drawButton(c, boxOf(sheet::kIncomeButton), Look::Green, false);
     drawButton(c, boxOf(sheet::kExpenseButton), Look::Red, false);
     drawButton(c, boxOf(sheet::kBalanceButton), Look::Blue, false);
-    drawLabel(c, ctx.fonts.sansBold, "INCOME", boxOf(sheet::kIncomeButton), 11, kWhite);
-    drawLabel(c, ctx.fonts.sansBold, "EXPENSES", boxOf(sheet::kExpenseButton), 11, kWhite);
-    drawLabel(c, ctx.fonts.sansBold, "BALANCE", boxOf(sheet::kBalanceButton), 11, kWhite);
-    titlePlate(c, ctx, boxOf(sheet::kBalancePlate), "BALANCE");
-    titlePlate(c, ctx, boxOf(sheet::kExpensePlate), "EXPENSES");
+    drawLabel(c, ctx.fonts.sansBold, ctx.say(kIncome), boxOf(sheet::kIncomeButton), 11, kWhite);
+    drawLabel(c, ctx.fonts.sansBold, ctx.say(kExpenses), boxOf(sheet::kExpenseButton), 11, kWhite);
+    drawLabel(c, ctx.fonts.sansBold, ctx.say(kBalance), boxOf(sheet::kBalanceButton), 11, kWhite);
+    titlePlate(c, ctx, boxOf(sheet::kBalancePlate), kBalance);
+    titlePlate(c, ctx, boxOf(sheet::kExpensePlate), kExpenses);
     rowStrip(c, sheet::kNameStrip);
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) c.at(x, y).a = 1.0f;  // a JPEG: every pixel opaque
@@ -135,6 +144,8 @@ Canvas makePanelRight1(const Context& ctx) {
 }  // namespace
 
 // Quality 95 without colour subsampling: thin gold rims and small labels on red and navy.
-void addFinancesPanel(Catalog& catalog) { catalog.push_back({"gfx/PANRIGHT01.jpg", makePanelRight1, 95}); }
+void addFinancesPanel(Catalog& catalog) {
+    catalog.push_back({"gfx/PANRIGHT01.jpg", makePanelRight1, 95, Painted::PerLanguage});
+}
 
 }  // namespace artgen

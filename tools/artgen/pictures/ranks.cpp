@@ -42,13 +42,26 @@ Box onPanel(const Region& spot) {
 
 void place(Canvas& sheet, const Canvas& part, const Region& r) { sheet.copy(part, 0, 0, r.w, r.h, r.x, r.y); }
 
+// The sheet's words in every language.
+constexpr Words kSelectBoxer{"SELECT ONE OF YOUR BOXERS", "WÄHLEN SIE EINEN IHRER BOXER", "CHOISISSEZ UN DE VOS BOXEURS",
+                             "ELIGE UNO DE TUS BOXEADORES"};
+constexpr Words kOpponent{"OPPONENT", "GEGNER", "ADVERSAIRE", "RIVAL"};
+constexpr Words kFightDate{"DATE OF THE FIGHT", "KAMPFTERMIN", "DATE DU COMBAT", "FECHA DEL COMBATE"};
+constexpr Words kFightBooked{"FIGHT BOOKED", "KAMPF VEREINBART", "COMBAT PROGRAMMÉ", "COMBATE PACTADO"};
+constexpr Words kPurse{"PURSE", "BÖRSE", "BOURSE", "BOLSA"};
+constexpr Words kContractOffer{"CONTRACT OFFER", "VERTRAGSANGEBOT", "OFFRE DE CONTRAT", "OFERTA DE CONTRATO"};
+
 // Section heading: small gold capitals with a red rule on either side.
-void heading(Canvas& c, const Context& ctx, const char* text, float centreX, float baseline) {
+void heading(Canvas& c, const Context& ctx, const Words& words, float centreX, float baseline) {
     const FontFace& font = ctx.fonts.condensedBold;
-    const float size = 10;
-    drawHintedTextCentred(c, font, text, centreX + 1, baseline + 1, size, hex(0, 0.7f), 1);
-    drawHintedTextCentred(c, font, text, centreX, baseline, size, withAlpha(kGold, 0.95f), 1);
-    const float half = hintedTextWidth(font, text, size, 1) / 2;
+    const char* text = ctx.say(words);
+    const FittedText f = fitHintedText(font, text, 10, 1, 280);
+    if (!f.fitted) reportUnfitted(text, 280);
+    const float size = f.size;
+    const int tracking = static_cast<int>(f.tracking);
+    drawHintedTextCentred(c, font, text, centreX + 1, baseline + 1, size, hex(0, 0.7f), tracking);
+    drawHintedTextCentred(c, font, text, centreX, baseline, size, withAlpha(kGold, 0.95f), tracking);
+    const float half = hintedTextWidth(font, text, size, tracking) / 2;
     const int y = static_cast<int>(baseline) - 4;
     const float reach = 150 - half;
     if (reach < 10) return;
@@ -115,7 +128,7 @@ Canvas challengePanel(const Context& ctx) {
     arrowButton(c, onPanel(art::ranks::kCategoryRightSpot), false, false);
 
     // The own boxer.
-    heading(c, ctx, "SELECT ONE OF YOUR BOXERS", centre, onPanel(0, 171, 0, 0).y);
+    heading(c, ctx, kSelectBoxer, centre, onPanel(0, 171, 0, 0).y);
     nameWell(c, onPanel(95, 179, 371, 211));
     arrowButton(c, onPanel(art::ranks::kBoxerLeftSpot), true, false);
     arrowButton(c, onPanel(art::ranks::kBoxerRightSpot), false, false);
@@ -124,13 +137,13 @@ Canvas challengePanel(const Context& ctx) {
     statsBox(c, onPanel(56, 211, 414, 276), ownRows);
 
     // The opponent.
-    heading(c, ctx, "OPPONENT", centre, onPanel(0, 297, 0, 0).y);
+    heading(c, ctx, kOpponent, centre, onPanel(0, 297, 0, 0).y);
     const float theirRows[4] = {onPanel(0, 316, 0, 0).y, onPanel(0, 331, 0, 0).y, onPanel(0, 345, 0, 0).y,
                                 onPanel(0, 359, 0, 0).y};
     statsBox(c, onPanel(56, 311, 414, 376), theirRows);
 
     // The date.
-    heading(c, ctx, "DATE OF THE FIGHT", centre, onPanel(0, 398, 0, 0).y);
+    heading(c, ctx, kFightDate, centre, onPanel(0, 398, 0, 0).y);
     nameWell(c, onPanel(95, 409, 371, 441));
     arrowButton(c, onPanel(art::ranks::kDateLeftSpot), true, false);
     arrowButton(c, onPanel(art::ranks::kDateRightSpot), false, false);
@@ -153,12 +166,17 @@ Canvas bookedPanel(const Context& ctx) {
     frame.roundedRect(f.x, f.y, f.w, f.h, 6);
     c.fill(frame, hex(0x2a0a10, 0.55f));
     c.stroke(frame, 1.0f, withAlpha(kGold, 0.75f));
-    heading(c, ctx, "FIGHT BOOKED", r.w / 2.0f, at(0, 400, 0, 0).y);
+    heading(c, ctx, kFightBooked, r.w / 2.0f, at(0, 400, 0, 0).y);
     nameWell(c, at(65, 407, 218, 435));
     nameWell(c, at(245, 407, 400, 435));
     const Box purse = at(245, 407, 400, 435);
-    drawHintedText(c, ctx.fonts.condensedBold, "PURSE", purse.x + 7, purse.y + 19, 9.5f, hex(0, 0.7f), 1);
-    drawHintedText(c, ctx.fonts.condensedBold, "PURSE", purse.x + 6, purse.y + 18, 9.5f, withAlpha(kGold, 0.9f), 1);
+    // The game writes the purse ending at x 360: the word keeps left of a five-figure amount.
+    const char* word = ctx.say(kPurse);
+    const FittedText pf = fitHintedText(ctx.fonts.condensedBold, word, 9.5f, 1, 46);
+    if (!pf.fitted) reportUnfitted(word, 46);
+    const int tracking = static_cast<int>(pf.tracking);
+    drawHintedText(c, ctx.fonts.condensedBold, word, purse.x + 7, purse.y + 19, pf.size, hex(0, 0.7f), tracking);
+    drawHintedText(c, ctx.fonts.condensedBold, word, purse.x + 6, purse.y + 18, pf.size, withAlpha(kGold, 0.9f), tracking);
     return c;
 }
 
@@ -211,7 +229,7 @@ void offerTitle(Canvas& sheet, const Context& ctx) {
     edge.roundedRect(b.x, b.y, b.w, b.h, 4);
     plate.fill(edge, kInk);
     drawTitleBand(plate, b.inset(1));
-    drawLabel(plate, ctx.fonts.condensedBold, "CONTRACT OFFER", b, 11, kGoldLight);
+    drawLabel(plate, ctx.fonts.condensedBold, ctx.say(kContractOffer), b, 11, kGoldLight);
     sheet.copy(plate, 0, 0, left.w, left.h, left.x, left.y);
     sheet.copy(plate, left.w - overlap, 0, right.w, right.h, right.x, right.y);
 }
@@ -248,6 +266,6 @@ Canvas makeRanks(const Context& ctx) {
 }  // namespace
 
 // Quality 95: small gold text and thin rims on navy.
-void addRanksSheet(Catalog& catalog) { catalog.push_back({"gfx/RANKS.jpg", makeRanks, 95}); }
+void addRanksSheet(Catalog& catalog) { catalog.push_back({"gfx/RANKS.jpg", makeRanks, 95, Painted::PerLanguage}); }
 
 }  // namespace artgen

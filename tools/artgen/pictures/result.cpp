@@ -43,7 +43,13 @@ void stage(Canvas& c, Rgba light, Rgba floorTop) {
     }
 }
 
-void title(Canvas& c, const Context& ctx, const char* text, Paint fill, Rgba glow) {
+// The titles in every language.
+constexpr Words kVictory{"VICTORY", "SIEG", "VICTOIRE", "VICTORIA"};
+constexpr Words kDraw{"DRAW", "UNENTSCHIEDEN", "MATCH NUL", "EMPATE"};
+constexpr Words kDefeat{"DEFEAT", "NIEDERLAGE", "DÉFAITE", "DERROTA"};
+
+void title(Canvas& c, const Context& ctx, const Words& words, Paint fill, Rgba glow) {
+    const char* text = ctx.say(words);
     Path halo;
     halo.ellipse(400, 92, 260, 70);
     c.fill(fillMask(halo, kWidth, kHeight).blurred(24.0f), solid(withAlpha(glow, 0.3f)));
@@ -55,7 +61,11 @@ void title(Canvas& c, const Context& ctx, const char* text, Paint fill, Rgba glo
     style.shadowOffset = {3, 4};
     style.shadowBlur = 3;
     style.tracking = 6;
-    drawStyledTextCentred(c, ctx.fonts.sansBold, text, 400, 118, 76, style);
+    const float room = 720;
+    const FittedText f = fitText(ctx.fonts.sansBold, text, 76, style.tracking, room);
+    if (!f.fitted) reportUnfitted(text, room);
+    style.tracking = f.tracking;
+    drawStyledTextCentred(c, ctx.fonts.sansBold, text, 400, 118, f.size, style);
 }
 
 void glove(Canvas& c, float x, float y, float angle, float scale, const CornerColours& k) {
@@ -130,21 +140,21 @@ Canvas picture(const Context& ctx, Outcome o) {
     if (o == Outcome::Victory) {
         stage(c, hex(0xffd070), hex(0xa8b0c0));
         confetti(c, 0x71c7);
-        title(c, ctx, "VICTORY", linearGradient({0, 60}, {0, 120}, {{0, kGoldLight}, {0.55f, kGold}, {1, hex(0xe0901c)}}), kGold);
+        title(c, ctx, kVictory, linearGradient({0, 60}, {0, 120}, {{0, kGoldLight}, {0.55f, kGold}, {1, hex(0xe0901c)}}), kGold);
         belt(c);
         // The player's glove raised over the belt.
         glove(c, 650, 210, 14, 3.0f, kBlueCorner);
         glove(c, 150, 210, -14, 3.0f, kBlueCorner);
     } else if (o == Outcome::Draw) {
         stage(c, hex(0xc8d4ff), hex(0x9aa2b4));
-        title(c, ctx, "DRAW", linearGradient({0, 60}, {0, 120}, {{0, hex(0xffffff)}, {0.55f, hex(0xc8cedc)}, {1, hex(0x7a8296)}}), hex(0xc8d4ff));
+        title(c, ctx, kDraw, linearGradient({0, 60}, {0, 120}, {{0, hex(0xffffff)}, {0.55f, hex(0xc8cedc)}, {1, hex(0x7a8296)}}), hex(0xc8d4ff));
         // The two gloves touching.
         glove(c, 320, 290, 90, 3.2f, kRedCorner);
         glove(c, 480, 290, -90, 3.2f, kBlueCorner);
         c.fillRect(330, 200, 140, 180, radialGradient({400, 290}, 70, {{0, hex(0xffffff, 0.35f)}, {1, hex(0xffffff, 0)}}));
     } else {
         stage(c, hex(0x9a4a60), hex(0x6a7080));
-        title(c, ctx, "DEFEAT", linearGradient({0, 60}, {0, 120}, {{0, hex(0xff9a9a)}, {0.55f, hex(0xd02a34)}, {1, hex(0x6a0810)}}), kRed);
+        title(c, ctx, kDefeat, linearGradient({0, 60}, {0, 120}, {{0, hex(0xff9a9a)}, {0.55f, hex(0xd02a34)}, {1, hex(0x6a0810)}}), kRed);
         // The opponent's glove raised; the player's boxer's glove on the canvas beside the towel.
         glove(c, 280, 250, -8, 3.2f, kRedCorner);
         glove(c, 420, 440, 100, 2.0f, kBlueCorner);
@@ -160,9 +170,12 @@ Canvas picture(const Context& ctx, Outcome o) {
 }  // namespace
 
 void addResultPictures(Catalog& catalog) {
-    catalog.push_back({"gfx/VICTORY.jpg", [](const Context& ctx) { return picture(ctx, Outcome::Victory); }, 92});
-    catalog.push_back({"gfx/DRAW.jpg", [](const Context& ctx) { return picture(ctx, Outcome::Draw); }, 92});
-    catalog.push_back({"gfx/LOST.jpg", [](const Context& ctx) { return picture(ctx, Outcome::Lost); }, 92});
+    catalog.push_back({"gfx/VICTORY.jpg", [](const Context& ctx) { return picture(ctx, Outcome::Victory); }, 92,
+                       Painted::PerLanguage});
+    catalog.push_back({"gfx/DRAW.jpg", [](const Context& ctx) { return picture(ctx, Outcome::Draw); }, 92,
+                       Painted::PerLanguage});
+    catalog.push_back({"gfx/LOST.jpg", [](const Context& ctx) { return picture(ctx, Outcome::Lost); }, 92,
+                       Painted::PerLanguage});
 }
 
 }  // namespace artgen

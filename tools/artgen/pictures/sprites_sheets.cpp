@@ -91,6 +91,10 @@ Canvas countPlate(const Fonts& fonts, int n, int w, int h) {
 
 // A banner: the red title-band look with a gold rim and gold capitals.
 Canvas banner(const Fonts& fonts, int w, int h, const char* text, float size) {
+    const float room = static_cast<float>(w) - 12;
+    const FittedText f = fitText(fonts.sansBold, text, size, 1.0f, room);
+    if (!f.fitted) reportUnfitted(text, room);
+    size = f.size;
     using namespace career;
     Canvas c(w, h);
     const Box band{1.0f, 1.0f, w - 2.0f, h - 2.0f};
@@ -107,7 +111,7 @@ Canvas banner(const Fonts& fonts, int w, int h, const char* text, float size) {
     const float baseline = band.centreY() + fonts.sansBold.capHeight(size) / 2;
     inkedText(c, fonts.sansBold, text, band.centreX(), baseline, size,
               linearGradient({0, band.y + 4}, {0, band.bottom() - 4}, {{0, hex(0xffffff)}, {0.4f, kGoldLight}, {1, kGold}}),
-              hex(0x2a0406), 1.0f, hex(0x000000, 0.5f));
+              hex(0x2a0406), f.tracking, hex(0x000000, 0.5f));
     return c;
 }
 
@@ -124,8 +128,12 @@ Canvas makeDown(const Context& ctx) {
         paste(sheet, digit, r);
     }
     const art::Region ko = as::kKnockOutBanner, stop = as::kStoppageBanner;
-    Canvas koBanner = banner(ctx.fonts, ko.w, ko.h, "K.O.", 30);
-    Canvas stopBanner = banner(ctx.fonts, stop.w, stop.h, "T.K.O.", 21);
+    // The banners' words in every language (French writes the knock-out K.-O.; a referee's stoppage
+    // is an "arrêt"; Spanish papers write K.O.T.).
+    const Words knockOut{"K.O.", "K.O.", "K.-O.", "K.O."};
+    const Words stoppage{"T.K.O.", "T.K.O.", "ARRÊT", "K.O.T."};
+    Canvas koBanner = banner(ctx.fonts, ko.w, ko.h, ctx.say(knockOut), 30);
+    Canvas stopBanner = banner(ctx.fonts, stop.w, stop.h, ctx.say(stoppage), 21);
     bleedColour(koBanner);
     bleedColour(stopBanner);
     paste(sheet, koBanner, ko);
@@ -159,7 +167,7 @@ DownCell downCell(int frame) {
 
 void addFighterSprites(Catalog& catalog) {
     catalog.push_back({"gfx/BOXERS.png", sprites::makeBoxers});
-    catalog.push_back({"gfx/DOWN.png", sprites::makeDown});
+    catalog.push_back({"gfx/DOWN.png", sprites::makeDown, 90, Painted::PerLanguage});
 }
 
 }  // namespace artgen

@@ -164,9 +164,14 @@ Canvas injuryPicture(const Context& ctx, int k, Hurt hurt) {
     if (k == 2) eye(c, cx - 4, cy + 4, false, hurt);
     if (k == 3) body(c, cx, cy + 6, hurt);
     // The part's name on a band at the top.
-    const char* names[4] = {"NOSE", "LEFT EYE", "RIGHT EYE", "BODY"};
+    const Words names[4] = {
+        {"NOSE", "NASE", "NEZ", "NARIZ"},
+        {"LEFT EYE", "LINKES AUGE", "ŒIL GAUCHE", "OJO IZQUIERDO"},
+        {"RIGHT EYE", "RECHTES AUGE", "ŒIL DROIT", "OJO DERECHO"},
+        {"BODY", "KÖRPER", "CORPS", "CUERPO"},
+    };
     c.fillRect(0, 0, w, 14, hex(0x04071a, 0.8f));
-    drawLabel(c, ctx.fonts.condensedBold, names[k], {0, 0, static_cast<float>(w), 14}, 10,
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(names[k]), {0, 0, static_cast<float>(w), 14}, 10,
               hurt == Hurt::Severe ? hex(0xff7070) : hurt == Hurt::Hurt ? kGold : hex(0xd8dcf0));
     Path edge;
     edge.rect(0.5f, 0.5f, w - 1, h - 1);
@@ -289,8 +294,12 @@ Canvas orderButton(const Context& ctx, int f, int value) {
     const Look looks[3] = {Look::Red, Look::Blue, Look::Green};
     drawButton(c, b, looks[f], false, 8);
     c.fillRect(4, 24, r.w - 8, r.h - 28, hex(0x04071a, 0.35f));
-    const char* titles[3] = {"STYLE", "GUARD", "CORNER"};
-    drawLabel(c, ctx.fonts.sansBold, titles[f], {0, 3, b.w, 18}, 12, kWhite);
+    const Words titles[3] = {
+        {"STYLE", "STIL", "STYLE", "ESTILO"},
+        {"GUARD", "DECKUNG", "GARDE", "GUARDIA"},
+        {"CORNER", "ECKE", "COIN", "ESQUINA"},
+    };
+    drawLabel(c, ctx.fonts.sansBold, ctx.say(titles[f]), {0, 3, b.w, 18}, 12, kWhite);
     // Three dots show which of the three values this is.
     for (int i = 0; i < 3; ++i) {
         Path dot;
@@ -307,7 +316,9 @@ Canvas startButton(const Context& ctx, art::Region r, bool ring) {
     Canvas c(r.w, r.h, kNavyDeep);
     const Box b{0, 0, static_cast<float>(r.w), static_cast<float>(r.h)};
     drawButton(c, b, ring ? Look::Green : Look::Blue, false, 4);
-    drawLabel(c, ctx.fonts.condensedBold, ring ? "RING VIEW" : "TEXT VIEW", {18, 0, b.w - 22, b.h}, 11, kWhite);
+    const Words ringView{"RING VIEW", "RINGANSICHT", "VUE RING", "VISTA RING"};
+    const Words textView{"TEXT VIEW", "TEXTANSICHT", "VUE TEXTE", "VISTA TEXTO"};
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(ring ? ringView : textView), {18, 0, b.w - 22, b.h}, 11, kWhite);
     if (ring) {
         Path square;
         square.rect(6, 4, 11, 11);
@@ -322,7 +333,8 @@ Canvas roundNumber(const Context& ctx, int r) {
     const art::Region reg = sheet::roundNumber(r);
     Canvas c(reg.w, reg.h, kNavyDeep);
     drawPlate(c, {1, 1, static_cast<float>(reg.w) - 2, static_cast<float>(reg.h) - 2}, 7);
-    drawLabel(c, ctx.fonts.condensedBold, "ROUND", {0, 4, static_cast<float>(reg.w), 12}, 10, hex(0xd8dcf0));
+    const Words round{"ROUND", "RUNDE", "ROUND", "ASALTO"};
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(round), {0, 4, static_cast<float>(reg.w), 12}, 10, hex(0xd8dcf0));
     TextStyle gold;
     gold.fill = linearGradient({0, 20}, {0, 52}, {{0, kGoldLight}, {0.55f, kGold}, {1, hex(0xe0901c)}});
     gold.outline = hex(0x2a0608);
@@ -471,6 +483,8 @@ Canvas makeStarletSheet(const Context& ctx) {
 
 }  // namespace
 
-void addStarletSheet(Catalog& catalog) { catalog.push_back({"gfx/STARLET.jpg", makeStarletSheet, 95}); }
+void addStarletSheet(Catalog& catalog) {
+    catalog.push_back({"gfx/STARLET.jpg", makeStarletSheet, 95, Painted::PerLanguage});
+}
 
 }  // namespace artgen

@@ -57,6 +57,13 @@ Canvas panel() {
 }
 
 // A scroll button: a glossy blue bar with an arrow and its word.
+// The sheet's words in every language.
+constexpr Words kScrollUp{"SCROLL UP", "NACH OBEN", "MONTER", "SUBIR"};
+constexpr Words kScrollDown{"SCROLL DOWN", "NACH UNTEN", "DESCENDRE", "BAJAR"};
+constexpr Words kFightOverWords{"END OF FIGHT", "KAMPFENDE", "FIN DU COMBAT", "FIN DEL COMBATE"};
+constexpr Words kRoundOverWords{"END OF ROUND", "RUNDENENDE", "FIN DU ROUND", "FIN DEL ASALTO"};
+constexpr Words kClickOnWords{"CLICK HERE", "HIER KLICKEN", "CLIQUEZ ICI", "HAZ CLIC AQUÍ"};
+
 Canvas scrollButton(const Context& ctx, art::Region r, bool up) {
     Canvas c(r.w, r.h);
     const Box b{1, 1, static_cast<float>(r.w) - 2, static_cast<float>(r.h) - 2};
@@ -72,12 +79,13 @@ Canvas scrollButton(const Context& ctx, art::Region r, bool up) {
         arrow.polygon({{ax - 10, ay - 6}, {ax + 10, ay - 6}, {ax, ay + 8}});
     c.fill(arrow.transformed(Affine::translate(1, 1)), hex(0, 0.55f));
     c.fill(arrow, kGold);
-    drawLabel(c, ctx.fonts.condensedBold, up ? "SCROLL UP" : "SCROLL DOWN", {40, b.y, b.w - 44, b.h}, 15, kWhite);
+    drawLabel(c, ctx.fonts.condensedBold, ctx.say(up ? kScrollUp : kScrollDown), {40, b.y, b.w - 44, b.h}, 15, kWhite);
     return c;
 }
 
 // An end label: gold capitals on a dark translucent plate, blended over the strip under the ring.
-Canvas endLabel(const Context& ctx, art::Region r, const char* text, float size, Rgba colour) {
+Canvas endLabel(const Context& ctx, art::Region r, const Words& words, float size, Rgba colour) {
+    const char* text = ctx.say(words);
     Canvas c(r.w, r.h);
     Path plate;
     plate.roundedRect(0.5f, 0.5f, static_cast<float>(r.w) - 1, static_cast<float>(r.h) - 1, static_cast<float>(r.h) / 2.5f);
@@ -88,8 +96,19 @@ Canvas endLabel(const Context& ctx, art::Region r, const char* text, float size,
     style.outline = hex(0x1a0604);
     style.outlineWidth = 2.0f;
     style.tracking = 1.0f;
-    const float baseline = std::round(static_cast<float>(r.h) / 2 + ctx.fonts.sansBold.capHeight(size) / 2);
-    drawStyledTextCentred(c, ctx.fonts.sansBold, text, static_cast<float>(r.w) / 2, baseline, size, style);
+    // Inside the plate's rounded ends, the accents below its top edge.
+    const float room = static_cast<float>(r.w) - static_cast<float>(r.h) * 0.8f;
+    FittedText f = fitText(ctx.fonts.sansBold, text, size, style.tracking, room);
+    auto baselineAt = [&](float s) {
+        return std::round(static_cast<float>(r.h) / 2 + ctx.fonts.sansBold.capHeight(s) / 2);
+    };
+    while (f.fitted && baselineAt(f.size) - inkAbove(ctx.fonts.sansBold, text, f.size) < 1) {
+        f.size -= 0.25f;
+        if (f.size < size * 0.62f) f.fitted = false;
+    }
+    if (!f.fitted) reportUnfitted(text, room);
+    style.tracking = f.tracking;
+    drawStyledTextCentred(c, ctx.fonts.sansBold, text, static_cast<float>(r.w) / 2, baselineAt(f.size), f.size, style);
     return c;
 }
 
@@ -112,10 +131,10 @@ Canvas makeTextOnlySheet(const Context& ctx) {
     placePart(s, panel(), sheet::kPanel.x, sheet::kPanel.y);
     placePart(s, scrollButton(ctx, sheet::kScrollUp, true), sheet::kScrollUp.x, sheet::kScrollUp.y);
     placePart(s, scrollButton(ctx, sheet::kScrollDown, false), sheet::kScrollDown.x, sheet::kScrollDown.y);
-    placePart(s, endLabel(ctx, sheet::kFightOver, "END OF FIGHT", 15, kGold), sheet::kFightOver.x, sheet::kFightOver.y);
-    placePart(s, endLabel(ctx, sheet::kRoundOver, "END OF ROUND", 13, hex(0xd8dcf0)), sheet::kRoundOver.x,
+    placePart(s, endLabel(ctx, sheet::kFightOver, kFightOverWords, 15, kGold), sheet::kFightOver.x, sheet::kFightOver.y);
+    placePart(s, endLabel(ctx, sheet::kRoundOver, kRoundOverWords, 13, hex(0xd8dcf0)), sheet::kRoundOver.x,
               sheet::kRoundOver.y);
-    placePart(s, endLabel(ctx, sheet::kClickOn, "CLICK HERE", 13, hex(0x9cf08a)), sheet::kClickOn.x, sheet::kClickOn.y);
+    placePart(s, endLabel(ctx, sheet::kClickOn, kClickOnWords, 13, hex(0x9cf08a)), sheet::kClickOn.x, sheet::kClickOn.y);
     placePart(s, gloveIcon(sheet::kOpponentIcon, kRedCorner), sheet::kOpponentIcon.x, sheet::kOpponentIcon.y);
     placePart(s, gloveIcon(sheet::kPlayerIcon, kBlueCorner), sheet::kPlayerIcon.x, sheet::kPlayerIcon.y);
     placePart(s, bellIcon(sheet::kRefereeIcon), sheet::kRefereeIcon.x, sheet::kRefereeIcon.y);
@@ -124,6 +143,8 @@ Canvas makeTextOnlySheet(const Context& ctx) {
 
 }  // namespace
 
-void addTextOnlySheet(Catalog& catalog) { catalog.push_back({"gfx/text-only.png", makeTextOnlySheet}); }
+void addTextOnlySheet(Catalog& catalog) {
+    catalog.push_back({"gfx/text-only.png", makeTextOnlySheet, 90, Painted::PerLanguage});
+}
 
 }  // namespace artgen
