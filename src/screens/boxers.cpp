@@ -26,27 +26,7 @@ namespace menu = art::menu;
 namespace slot = shell::slot;
 namespace stable = career::stable;
 
-enum Id : int16_t {
-    kPortraitView = 7,
-    kHistoryView,
-    kTabSkills,  // 9..12: the four pages
-    kTabTraining,
-    kTabPersonal,
-    kTabContract,
-    kFirstRow,  // 13..18: one per boxer of the stable
-    // Training page.
-    kLowerFirst = 19,   // 19..21 lower types 0..2
-    kRaiseFirst = 22,   // 22..24 raise types 0..2
-    kLowerSecond = 25,  // 25..27 lower types 3..5
-    kRaiseSecond = 28,  // 28..30 raise types 3..5
-    kReset = 31,
-    kTrainingCount,
-    // Condition page.
-    kTalk = 19,
-    kRelease,
-    kRenew,
-    kContractCount,
-};
+using namespace ids::boxers;  // the button ids, in the screen's header for its tests
 
 constexpr int16_t kProfileSkills = 1, kProfileTraining = 2, kProfilePersonal = 3, kProfileContract = 4;
 constexpr int16_t kRepeatStart = 200;  // ms between the first steps of a held training button
