@@ -38,6 +38,7 @@ void waitKeyUp(int k) { backend().waitKeyUp(k); }
 int mouseX() { return backend().mouseX(); }
 int mouseY() { return backend().mouseY(); }
 bool leftButtonDown() { return backend().leftButtonDown(); }
+int takeWheel() { return backend().takeWheel(); }
 bool rightButtonDown() { return backend().rightButtonDown(); }
 void showSystemCursor() { backend().showSystemCursor(true); }
 void hideSystemCursor() { backend().showSystemCursor(false); }

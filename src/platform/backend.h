@@ -64,6 +64,8 @@ public:
     virtual int mouseX() = 0;
     virtual int mouseY() = 0;
     virtual bool leftButtonDown() = 0;
+    // The mouse wheel's notches since the last call, away from the player (up) positive.
+    virtual int takeWheel() { return 0; }
     virtual bool rightButtonDown() = 0;
     virtual void showSystemCursor(bool show) = 0;
 
@@ -99,7 +101,9 @@ bool deliverEvent(const WindowEvent& event);
 // seconds of 44.1 kHz stereo (5 million samples).
 constexpr size_t kMaxOggFileBytes = size_t{16} << 20;
 constexpr size_t kMaxPcmSamples = size_t{300} * 48000 * 2;  // five minutes of 48 kHz stereo
-std::shared_ptr<const PcmData> decodeOgg(const std::string& path);
+// All the sounds held at once stop at twice that (the sound samples share it, see sound.h).
+constexpr size_t kMaxTotalPcmSamples = 2 * kMaxPcmSamples;
+std::shared_ptr<const PcmData> decodeOgg(const std::string& path, size_t maxSamples = kMaxPcmSamples);
 std::shared_ptr<const PcmData> decodeOggBytes(std::span<const uint8_t> bytes,
                                               size_t maxSamples = kMaxPcmSamples);
 

@@ -23,6 +23,8 @@ public:
     void loadFromMemory(std::string text);
     void clear();
     bool loaded() const { return loaded_; }
+    // Loaded, and not empty.
+    bool holdsText() const { return loaded_ && !text_.empty(); }
 
     // The value cut to capacity - 1 characters; "" when the section or key is missing.
     std::string getString(std::string_view section, std::string_view key, size_t capacity = 4096) const;

@@ -22,6 +22,8 @@ void waitKeyUp(int key);
 int mouseX();
 int mouseY();
 bool leftButtonDown();
+// The mouse wheel's notches since the last call: up (away from the player) positive.
+int takeWheel();
 bool rightButtonDown();
 void showSystemCursor();
 void hideSystemCursor();

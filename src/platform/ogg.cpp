@@ -44,10 +44,11 @@ long tellMemory(void* source) { return static_cast<long>(static_cast<MemorySourc
 
 }  // namespace
 
-std::shared_ptr<const PcmData> decodeOgg(const std::string& path) {
+std::shared_ptr<const PcmData> decodeOgg(const std::string& path, size_t maxSamples) {
+    if (maxSamples == 0) return nullptr;
     std::vector<uint8_t> bytes;
     if (readRegularFile(path, bytes, kMaxOggFileBytes) != FileStatus::Ok) return nullptr;
-    return decodeOggBytes(bytes);
+    return decodeOggBytes(bytes, maxSamples);
 }
 
 std::shared_ptr<const PcmData> decodeOggBytes(std::span<const uint8_t> bytes, size_t maxSamples) {

@@ -1,8 +1,26 @@
 #include "platform/sound.h"
 
+#include <algorithm>
+
 #include "platform/backend.h"
 
 namespace platform {
+namespace {
+
+size_t held = 0;
+size_t budget = kMaxTotalPcmSamples;
+
+std::shared_ptr<const PcmData> decodeWithinBudget(const std::string& path) {
+    const size_t room = budget > held ? budget - held : 0;
+    auto pcm = decodeOgg(path, std::min(kMaxPcmSamples, room));
+    if (pcm) held += pcm->samples.size();
+    return pcm;
+}
+
+}  // namespace
+
+size_t pcmSamplesHeld() { return held; }
+void setPcmBudget(size_t samples) { budget = samples; }
 
 SoundSample::SoundSample() = default;
 SoundSample::~SoundSample() { release(); }
@@ -25,7 +43,7 @@ void SoundSample::loadLater(const std::string& path, int volume, bool loop, int 
 bool SoundSample::decode() {
     if (decodePending_) {
         decodePending_ = false;
-        pcm_ = decodeOgg(name_);
+        pcm_ = decodeWithinBudget(name_);
     }
     return pcm_ != nullptr;
 }
@@ -60,7 +78,7 @@ bool SoundSample::openStream(const std::string& path) {
     volume_ = 100;
     music_ = true;
     voices_.assign(1, 0);
-    pcm_ = decodeOgg(path);
+    pcm_ = decodeWithinBudget(path);
     return pcm_ != nullptr;
 }
 
@@ -74,6 +92,7 @@ void SoundSample::stopStream() { stopSound(); }
 
 void SoundSample::release() {
     stopSound();
+    if (pcm_) held -= std::min(held, pcm_->samples.size());
     pcm_.reset();
     decodePending_ = false;
     voices_.clear();

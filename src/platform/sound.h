@@ -44,6 +44,11 @@ private:
     bool decodePending_ = false;
 };
 
+// The decoded samples all sound samples hold together; a decode gets what is left of the budget
+// (kMaxTotalPcmSamples, or what setPcmBudget gave), so damaged or huge files cannot take the memory.
+size_t pcmSamplesHeld();
+void setPcmBudget(size_t samples);
+
 // Global levels: music (streams) and effects (samples), percent.
 void setVolumes(int musicPercent, int effectsPercent);
 

@@ -148,8 +148,11 @@ void drawRows() {
 void drawManagerCard() {
     const int16_t nation = career.manager.nation;
     const char* shortName = nation >= 1 && nation <= world::kNationCount ? world::refs.nations[nation].shortName : "";
-    font().textCentered(formatText(shell::text(kTextManager), {world::fieldText(career.managerName), shortName}), 47,
-                        425, 109);
+    // A long name is shortened to the card; the nation stays.
+    font().textCentered(shell::fitNameToWidth(formatText(shell::text(kTextManager),
+                                                         {world::fieldText(career.managerName), shortName}),
+                                              425 - 47 - 8),
+                        47, 425, 109);
     const world::Manager& m = career.manager;
     const int16_t skills[5] = {m.skillTraining, m.skillInsight, m.skillPersuasion, m.skillDealing, m.skillE};
     const int rows[5] = {129, 147, 166, 184, 202};

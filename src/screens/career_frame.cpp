@@ -35,7 +35,7 @@ void careerFrameSetUp() {
     shell::loadPicture(shell::slot::kMenu, "gfx\\menu.jpg");
     // The game menu opened from the main menu (to load a career) has no navigation bar.
     const bool navigation =
-        shell::state.screenState != kGameMenu || shell::state.previousScreen != shell::kMainMenu;
+        shell::state.screenState != kGameMenu || shell::state.menuOpenedFrom != shell::kMainMenu;
     if (navigation) defineNavigationBar();
     shell::buttons.buttonCount = navigation ? shell::kFirstScreenButton : 0;
 }

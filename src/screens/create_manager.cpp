@@ -1,5 +1,6 @@
 #include "screens/create_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "art/create_sheet.h"
 #include "career/career_start.h"
 #include "platform/graphic.h"
+#include "platform/input.h"
 #include "platform/timer.h"
 #include "shell/layout_file.h"
 #include "shell/resources.h"
@@ -38,6 +40,7 @@ constexpr uint32_t kRefusalGapMs = 751;
 constexpr int kNations = world::kNationCount;
 constexpr int kListRows = 11;
 constexpr int kLastFirst = kNations - kListRows + 1;  // 50: the list never runs past nation 60
+constexpr int kWheelRows = 3;
 // The track moves 4.4 pixels per nation, worked out exactly in tenths.
 constexpr int kThumbTenths = 44;
 constexpr int16_t kCheatMoney = 10000, kCheatReputation = 6;
@@ -135,6 +138,10 @@ void setUp() {
     shell::buttons.buttonCount = kButtonCount;
     shell::loadLayout(shell::kCreateManager, kButtonCount);
     view = CreateManagerView{};
+    view.caretClock = platform::millis();
+    platform::takeWheel();  // notches turned elsewhere do not scroll the list
+    // Each visit starts afresh: the first key replaces the name shown.
+    shell::textEntry = shell::TextEntry{};
     // A new world names its manager in English; the screen shows the default in the player's language.
     if (world::fieldText(career.managerName) == world::kDefaultManagerName) setDefaultName();
 }
@@ -143,9 +150,10 @@ std::string_view nameText() { return world::fieldText(career.managerName); }
 
 void drawCaret() {
     const uint32_t now = platform::millis();
-    if (now - shell::state.repeatClock > kCaretBlinkMs) {
+    // The caret keeps its own time: sharing the spots' repeat clock made it swallow their clicks.
+    if (now - view.caretClock > kCaretBlinkMs) {
         view.caretOn = !view.caretOn;
-        shell::state.repeatClock = now;
+        view.caretClock = now;
     }
     if (!view.caretOn) return;
     const int w = shell::font().textWidth(nameText());
@@ -258,7 +266,17 @@ void handleSpots() {
     }
 }
 
+// Escape leaves the screen for the main menu, with a new world as the game menu's main-menu button
+// gives: nothing of the manager begun here stays.
+bool leftWithEscape() {
+    if (!platform::isKeyDown(platform::key::Escape)) return false;
+    shell::waitKeyRelease(platform::key::Escape);
+    if (shell::newWorld()) shell::goToScreen(shell::kMainMenu);
+    return true;
+}
+
 void input() {
+    if (leftWithEscape()) return;
     shell::editText(career.managerName);
     if (shell::dispatchClick(kClicks)) return;
     const bool down = shell::buttons.leftWasDown;
@@ -270,6 +288,13 @@ void input() {
     }
     if (view.nationListOpen && down && shell::mouseIn(kTrackX1, kListTop, kTrackX2, kClickBottom))
         view.nationListFirst = static_cast<int16_t>((shell::buttons.mouseY - kListTop) * 10 / kThumbTenths);
+    // The wheel over the open list or its track scrolls it, three nations a notch; the drawing
+    // clamps it as it does the track's.
+    const int notches = platform::takeWheel();
+    if (view.nationListOpen && notches != 0 && shell::mouseIn(kListX1, kListTop, kTrackX2, kListBottom)) {
+        const int first = std::clamp(view.nationListFirst - kWheelRows * notches, 1, kLastFirst);
+        view.nationListFirst = static_cast<int16_t>(first);
+    }
     // The open list takes the mouse.
     if (view.nationListOpen) return;
     handleSpots();

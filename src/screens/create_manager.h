@@ -14,6 +14,7 @@ struct CreateManagerView {
     bool nationListOpen = false;
     int16_t nationListFirst = 1;  // the first nation the list shows; 1..50 once drawn
     bool caretOn = false;
+    uint32_t caretClock = 0;      // when the caret last blinked: its own clock, not the spots'
     int16_t repeatDelay = 200;    // ms a held plus or minus waits before its next step
 };
 inline CreateManagerView createManagerView;

@@ -6,7 +6,11 @@
 
 #include "art/loadsave_sheet.h"
 #include "art/menu_sheet.h"
+#include "platform/format.h"
 #include "platform/graphic.h"
+#include "platform/paths.h"
+#include "platform/regular_file.h"
+#include "platform/system.h"
 #include "screens/career_frame.h"
 #include "shell/resources.h"
 #include "shell/screen_kit.h"
@@ -31,6 +35,7 @@ constexpr shell::ButtonDef kButtons[] = {
 
 constexpr float kDim = 0.8f;  // the buttons and the bar, until the buttons are hovered
 constexpr int kTextEmptySlot = 558;
+constexpr int kTitleWidth = sheet::kSelectionBar.w - 8;
 
 // The titles as the menu was entered: a save shows its new title at the next visit.
 std::array<std::string, world::kSlotCount> titles;
@@ -47,9 +52,11 @@ void load() {
     if (world::loadSlot(selectedSaveSlot)) toTheStable();
 }
 
+bool openedFromMainMenu() { return shell::state.menuOpenedFrom == shell::kMainMenu; }
+
 void save() {
-    // Without a career there is nothing to save.
-    if (!shell::state.gameInProgress) return;
+    // Without a career there is nothing to save; opened from the main menu there is none.
+    if (!shell::state.gameInProgress || openedFromMainMenu()) return;
     if (world::saveSlot(selectedSaveSlot)) toTheStable();
 }
 
@@ -59,11 +66,31 @@ void mainMenu() {
 
 constexpr shell::Click kClicks[] = {{kLoad, load}, {kSave, save}, {kMainMenu, mainMenu}};
 
+// An installed game that cannot write beside the program keeps the player's files in his data
+// folder; careers saved beside the program earlier are then not in the list. Say once where they are.
+void tellAboutSlotsBesideTheProgram() {
+    if (slotsBesideProgramTold || platform::userBase() == platform::appBase()) return;
+    bool any = false;
+    for (int n = 0; n < world::kSlotCount && !any; ++n) {
+        std::vector<uint8_t> start;
+        any = platform::readRegularFileStart(platform::appPath(platform::formatText("save\\slot%d", {n})), start, 1) ==
+              platform::FileStatus::Ok;
+    }
+    if (!any) return;
+    slotsBesideProgramTold = true;
+    platform::messageBox("Saved careers",
+                         platform::formatText("The game keeps its saved careers in %s. The ones saved in %s are "
+                                              "not in this list: copy them to the first folder to load them.",
+                                              {platform::userPath("save"), platform::appPath("save")}));
+}
+
 void setUp() {
+    tellAboutSlotsBesideTheProgram();
     shell::loadPicture(kLoadSave, "gfx\\LOADSAVE.jpg");
     shell::defineButtons(kButtons);
     for (int n = 0; n < world::kSlotCount; ++n) titles[static_cast<size_t>(n)] = world::slotTitle(n);
-    if (shell::state.previousScreen != shell::kMainMenu) defineNavigationBar();
+    // Opened from the main menu to load a career, the menu has no navigation bar.
+    if (!openedFromMainMenu()) defineNavigationBar();
     shell::buttons.buttonCount = kButtonCount;
 }
 
@@ -79,8 +106,10 @@ void draw() {
     for (const shell::ButtonDef& b : kButtons) shell::drawSlotAlpha(kLoadSave, b.sheet, b.x, b.y, kDim);
     shell::drawSlotAlpha(kLoadSave, sheet::kSelectionBar, sheet::kBarX,
                          sheet::kBarY + sheet::kRowHeight * selectedSaveSlot, kDim);
+    // A title wider than the selection bar is shortened to it (a long name; the date stays).
     for (int n = 0; n < world::kSlotCount; ++n)
-        shell::font().textCentered(shownTitle(titles[static_cast<size_t>(n)]), 0, 800, 153 + sheet::kRowHeight * n);
+        shell::font().textCentered(shell::fitNameToWidth(shownTitle(titles[static_cast<size_t>(n)]), kTitleWidth), 0,
+                                   800, 153 + sheet::kRowHeight * n);
     // The row under the mouse.
     if (shell::mouseIn(262, 149, 532, 343)) {
         const int r = (shell::buttons.mouseY - 5) / 20 * 20;

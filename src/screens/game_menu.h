@@ -12,4 +12,7 @@ extern const shell::ScreenEntry kGameMenuScreen;
 // The slot chosen in the list, 0..9: 0 at program start, kept between visits of the menu.
 inline int16_t selectedSaveSlot = 0;
 
+// The player was told (once a run) that careers saved beside the program are not in the list.
+inline bool slotsBesideProgramTold = false;
+
 }  // namespace screens

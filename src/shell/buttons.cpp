@@ -3,6 +3,7 @@
 #include "platform/input.h"
 #include "platform/window.h"
 #include "shell/overlays.h"
+#include "shell/press_guard.h"
 #include "shell/recorder.h"
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
@@ -53,7 +54,7 @@ void waitKeyRelease(int key) {
 }
 
 void detectHover() {
-    buttons.leftWasDown = platform::leftButtonDown();
+    buttons.leftWasDown = leftPressed();
     buttons.mouseX = static_cast<int16_t>(platform::mouseX());
     buttons.mouseY = static_cast<int16_t>(platform::mouseY());
     // previousHovered follows only non-zero values: leaving a button and coming back to it is silent.
@@ -71,7 +72,7 @@ void detectHover() {
 }
 
 void drawHoveredButton() {
-    buttons.leftWasDown = platform::leftButtonDown();
+    buttons.leftWasDown = leftPressed();
     if (buttons.hoveredButton < 1 || buttons.hoveredButton >= kButtonRecords) return;
     const ButtonRecord& b = buttons.records[static_cast<size_t>(buttons.hoveredButton)];
     const int sx2 = b.sheetX + b.width, sy2 = b.sheetY + b.height;

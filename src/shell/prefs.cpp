@@ -67,10 +67,25 @@ void readPrefs() {
                          platform::FileStatus::Ok;
     if (!present) bytes.clear();
     prefs = decodePrefs(bytes);
-    // The first run speaks the player's language; the launcher then writes it into the file.
-    if (!present)
+    const bool known = prefs.language >= 0 && prefs.language <= 3;
+    languageRefused = present && !known;
+    refusedLanguage = prefs.language;
+    // The first run speaks the player's language; the launcher then writes it into the file. A
+    // language the game does not know is replaced the same way.
+    if (!present || !known)
         prefs.language = static_cast<int16_t>(
             languageFromLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+}
+
+void tellRefusedLanguage() {
+    if (!languageRefused) return;
+    constexpr const char* kNames[] = {"English", "German", "French", "Spanish"};
+    platform::messageBox("Unknown language",
+                         platform::formatText("%s held the language %d, which the game does not know (0 English, "
+                                              "1 German, 2 French, 3 Spanish). The game speaks %s instead.",
+                                              {platform::userPath(kPrefsFile), refusedLanguage,
+                                               std::string_view(kNames[prefs.language])}));
+    languageRefused = false;
 }
 
 bool writePrefs() {

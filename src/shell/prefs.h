@@ -26,7 +26,14 @@ std::vector<uint8_t> encodePrefs(const Preferences& p);
 
 // A missing or unreadable file (or anything but a regular file) gives all zero: fullscreen, first run,
 // and the language of the user's locale (English unless it names German, French or Spanish).
+// A language outside 0..3 is not kept: the locale's takes its place (and is written with the file),
+// and the player is told once (tellRefusedLanguage).
 void readPrefs();
+// The language the file held when readPrefs refused it.
+inline bool languageRefused = false;
+inline int refusedLanguage = 0;
+// One message box naming the file and the refused language, when there was one.
+void tellRefusedLanguage();
 // 0 English, 1 German, 2 French, 3 Spanish, from LC_ALL, LC_MESSAGES and LANG in that order.
 int languageFromLocale(const char* lcAll, const char* lcMessages, const char* lang);
 // False, after telling the player with a message box, when the file cannot be written.

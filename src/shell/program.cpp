@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "shell/buttons.h"
 #include "shell/prefs.h"
+#include "shell/press_guard.h"
 #include "shell/recorder.h"
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
@@ -57,18 +58,26 @@ void handleGlobalKeys(platform::GameWindow& w) {
         state.tutorialOn = !state.tutorialOn;
         state.tutorialStep = 0;
     }
-    // No wait for release: a held F11 switches every frame. The change is not stored.
-    if (platform::isKeyDown(F11)) {
+    // One switch per press: a held F11 switches when it goes down and then waits for its release,
+    // while the frames go on. The change is not stored.
+    const bool windowKey = platform::isKeyDown(F11);
+    if (windowKey && !state.windowKeyHeld) {
         prefs.windowed = prefs.windowed ? 0 : 1;
         w.setFullscreen(prefs.windowed == 0);
     }
+    state.windowKeyHeld = windowKey;
     if (platform::isKeyDown(Escape) && isCareerScreen(state.screenState)) {
         waitKeyRelease(Escape);
         // Escape closes the popups first, in the same press that opens or closes the menu.
         world::process.pendingMessage = -1;
         world::process.pendingEvent = 0;
         world::career.managerPanelOpen = 0;
-        if (!state.menuToggled) {
+        if (state.screenState == kGameMenu) {
+            // The game menu always goes back to the screen it was opened from (the main menu, when
+            // it was opened there to load a career), however many clicks were made in it.
+            state.menuToggled = false;
+            state.screenState = state.menuOpenedFrom;
+        } else if (!state.menuToggled) {
             state.previousScreen = state.screenState;
             state.screenState = kGameMenu;
             state.menuToggled = true;
@@ -190,11 +199,15 @@ int runProgram() {
     setWindow(game.get());
     state.screenState = kMainMenu;
     setUpScreen();
-    loadTexts(prefs.language);
+    loadTextsTelling(prefs.language);
+    tellRefusedLanguage();
     loadCursors();
     platform::hideSystemCursor();
     loadFont();
     game->setEventCallback(onWindowEvent);
+    // The half second of ignored presses counts from the first frame of the game window, after its
+    // pictures and texts are loaded.
+    guardPresses();
     while (!game->windowClosed() && mainLoopPass(*game)) {
     }
     return finish(game.get(), game->windowClosed());

@@ -48,8 +48,11 @@ bool setUpScreen() {
     if (state.screenState == kMainMenu || state.screenState == kCreateManager) freeAllPictures();
     hideAllButtons();
     platform::setNearestFiltering();
+    // The game menu entered from another screen (not rebuilt): that screen is where Escape returns.
+    if (state.screenState == kGameMenu && state.builtScreen != kGameMenu) state.menuOpenedFrom = state.builtScreen;
     ++setUps;
     call(screenEntry(state.screenState).setUp);
+    state.builtScreen = state.screenState;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/screen_kit.h"
 
+#include <algorithm>
+
 #include "shell/resources.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
@@ -39,6 +41,29 @@ void drawHelp(std::span<const Help> help) {
             if (line.text >= 0) font().textCentered(text(line.text), h.centreX1, h.centreX2, line.y);
         if (h.extra) h.extra();
     }
+}
+
+std::string fitToWidth(std::string_view text, int width, int spacing) {
+    const platform::BitmapFont& f = font();
+    if (f.textWidth(text, spacing) <= width) return std::string(text);
+    constexpr std::string_view kMore = "...";
+    std::string_view kept = text;
+    while (!kept.empty()) {
+        kept.remove_suffix(1);
+        while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+        std::string shortened = std::string(kept) + std::string(kMore);
+        if (f.textWidth(shortened, spacing) <= width) return shortened;
+    }
+    return f.textWidth(kMore, spacing) <= width ? std::string(kMore) : std::string();
+}
+
+std::string fitNameToWidth(std::string_view text, int width, int spacing) {
+    const size_t open = text.rfind(" (");
+    if (open == std::string_view::npos || open == 0 || text.back() != ')') return fitToWidth(text, width, spacing);
+    const std::string_view tail = text.substr(open);
+    const int tailWidth = std::max(0, font().textWidth(tail, spacing));
+    if (tailWidth >= width) return fitToWidth(text, width, spacing);
+    return fitToWidth(text.substr(0, open), width - tailWidth, spacing) + std::string(tail);
 }
 
 bool repeatDue(uint32_t now, uint32_t clock, int16_t delay) {

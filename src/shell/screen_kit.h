@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "art/region.h"
 #include "shell/buttons.h"
@@ -118,6 +120,13 @@ constexpr std::array<Help, N + M> joinHelp(const std::array<Help, N>& first, con
 
 // Every entry whose condition holds draws its lines, in table order.
 void drawHelp(std::span<const Help> help);
+
+// The text as the font draws it (with the given spacing), shortened to `width` pixels with "..." at
+// its end when it is wider: a long name keeps to its box instead of running over its neighbours.
+std::string fitToWidth(std::string_view text, int width, int spacing = 0);
+// The same for a text ending in " (...)" (a name and its nation or date): only the part before it
+// is shortened, so the part in brackets stays whole.
+std::string fitNameToWidth(std::string_view text, int width, int spacing = 0);
 
 // A tutorial panel shown on the screen that owns the step, while the tutorial is at that step. Its
 // words are localized texts: the title one text, the body the texts bodyFirst..bodyLast joined

@@ -33,6 +33,12 @@ struct ShellState {
     bool tutorialOn = false;
     int16_t tutorialStep = 0;  // 0..8
     uint32_t repeatClock = 0;  // time stamp of the screens' click auto-repeat
+    bool windowKeyHeld = false;  // F11 was down at the last frame: it switches once per press
+    bool pressesGuarded = false;  // the game window opened less than half a second ago, or a press
+                                  // that began then is still held
+    uint32_t windowOpenedAt = 0;
+    int16_t builtScreen = kLauncher;     // the screen the last set-up built
+    int16_t menuOpenedFrom = kBoxers;    // the screen the game menu was entered from
 };
 
 inline ShellState state;

@@ -1,5 +1,7 @@
 #include "shell/status_bar.h"
 
+#include <algorithm>
+
 #include "platform/format.h"
 #include "shell/buttons.h"
 #include "art/menu_sheet.h"
@@ -23,6 +25,7 @@ struct Line {
 };
 
 constexpr int16_t kNone = -1;
+constexpr int kHeaderX = 500, kDateRight = 754, kHeaderGap = 10;  // the career header's line
 
 // Navigation help for hovered buttons 1..6.
 constexpr Line kNavigationHelp[6][2] = {
@@ -62,12 +65,16 @@ void drawBar(int screen) {
     const int16_t nation = career.manager.nation;
     const char* shortName =
         nation >= 1 && nation <= world::kNationCount ? world::refs.nations[nation].shortName : "";
-    f.textLeft(platform::formatText("%s (%s)", {world::fieldText(career.managerName),
-                                                std::string_view(shortName)}),
-               500, 71, -1);
     const int month = career.month >= 0 && career.month < 12 ? career.month : 0;
-    f.textRight(platform::formatText("%s %d", {texts.monthAbbrev[month], static_cast<int>(career.year)}),
-                754, 71);
+    const std::string date =
+        platform::formatText("%s %d", {texts.monthAbbrev[month], static_cast<int>(career.year)});
+    // The manager's line ends a gap before the date: a long name is shortened, his nation stays.
+    const int room = kDateRight - std::max(0, f.textWidth(date)) - kHeaderGap - kHeaderX;
+    f.textLeft(fitNameToWidth(platform::formatText("%s (%s)", {world::fieldText(career.managerName),
+                                                               std::string_view(shortName)}),
+                              room, -1),
+               kHeaderX, 71, -1);
+    f.textRight(date, kDateRight, 71);
     if (mouseIn(kManagerLineX1, kManagerLineY1, kManagerLineX2, kManagerLineY2) && screen != kGameMenu)
         drawHelpLine(53, 550);
 }
@@ -87,7 +94,9 @@ void drawHelpLine(int textNumber, int y) {
 
 void drawStatusBar() {
     const int screen = state.screenState;
-    if (isCareerScreen(screen)) drawBar(screen);
+    // The game menu opened from the main menu (to load a career) has no career to show.
+    const bool noCareer = screen == kGameMenu && state.menuOpenedFrom == kMainMenu;
+    if (isCareerScreen(screen) && !noCareer) drawBar(screen);
     // The open manager panel explains its own rows instead of the screen.
     if (career.managerPanelOpen) {
         drawManagerSkillHelp();

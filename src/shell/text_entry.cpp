@@ -12,8 +12,8 @@
 namespace shell {
 namespace {
 
-constexpr int kMaxLength = 20;       // the 21st character is replaced by every further key
-constexpr int kMaxTextPixels = 220;  // wider texts are cut back
+constexpr int kMaxLength = 20;       // characters
+constexpr int kMaxTextPixels = 220;  // of font width
 constexpr uint8_t kBackspace = 8;
 
 int widthOf(const char (&buffer)[kTextFieldSize]) {
@@ -29,10 +29,8 @@ bool editText(char (&buffer)[kTextFieldSize]) {
     if (c == 0) return false;
 
     int16_t& length = textEntry.textLength;
-    // The first key replaces the old text, except on the create-manager screen, where typing
-    // overwrites the old name from its start.
-    if (length == 0 && c != '0' && state.screenState != kCreateManager)
-        std::memset(buffer, 0, kTextFieldSize);
+    // The first key replaces the old text.
+    if (length == 0 && c != '0') std::memset(buffer, 0, kTextFieldSize);
 
     // Return and a typed zero both confirm the entry.
     if (c == '0') {
@@ -40,18 +38,21 @@ bool editText(char (&buffer)[kTextFieldSize]) {
         length = 0;
         return true;
     }
+    // The insert position is the end of the text; nothing after it stays.
+    length = static_cast<int16_t>(strnlen(buffer, kMaxLength));
     if (c == kBackspace) {
         if (length > 0) --length;
-        buffer[length] = '\0';
+        std::memset(buffer + length, 0, static_cast<size_t>(kTextFieldSize - length));
         return false;
     }
-    if (length < kMaxLength + 1 && widthOf(buffer) < kMaxTextPixels + 1)
-        buffer[length] = static_cast<char>(c);
-    if (++length > kMaxLength) length = kMaxLength;
-    if (widthOf(buffer) > kMaxTextPixels) {
+    // A character that would make the text longer or wider than the field allows is refused.
+    if (length >= kMaxLength) return false;
+    buffer[length] = static_cast<char>(c);
+    std::memset(buffer + length + 1, 0, static_cast<size_t>(kTextFieldSize - length - 1));
+    if (widthOf(buffer) > kMaxTextPixels)
         buffer[length] = '\0';
-        --length;
-    }
+    else
+        ++length;
     return false;
 }
 

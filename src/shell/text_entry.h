@@ -17,7 +17,9 @@ struct TextEntry {
 inline TextEntry textEntry;
 
 // Feeds the pending character into the buffer; true when the entry was confirmed (Return, or a
-// typed '0'). At most 20 characters and about 220 pixels of text fit.
+// typed '0'). The first key after a confirmation (or a new textLength of 0) replaces the old text;
+// Backspace removes the last character; a key that would make the text longer than 20 characters
+// or wider than 220 pixels is refused.
 bool editText(char (&buffer)[kTextFieldSize]);
 
 // The callback registered with each window.

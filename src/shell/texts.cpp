@@ -3,7 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/format.h"
 #include "platform/ini.h"
+#include "platform/system.h"
 #include "platform/paths.h"
 #include "world/records.h"
 
@@ -26,17 +28,19 @@ void copyList(char (&list)[Entries][Size], int firstText) {
 
 }  // namespace
 
-void loadTexts(int language) {
+bool loadTexts(int language) {
     texts = TextTable{};
     platform::IniFile file;
     file.load(platform::appPath("data\\languages.ini"));
     const char* key = language >= 0 && language < 4 ? kLanguageKeys[language] : nullptr;
+    bool any = false;
     if (key && file.loaded()) {
         // The kit's lookup: "[N]" found by a plain search, then the first "Key=" after it, which may
         // lie in a later section; the value runs to the next carriage return or line feed.
         for (int n = 0; n < kTextCount; ++n) {
             const std::string value = file.getString(n, key, kTextSize);
             std::memcpy(texts.text[n], value.data(), value.size());
+            any = any || !value.empty();
         }
     }
     file.clear();
@@ -48,6 +52,16 @@ void loadTexts(int language) {
     copyList(texts.shortList4, 532);
     copyList(texts.shortList5, 536);
     copyList(texts.shortList6, 546);
+    return any;
+}
+
+void loadTextsTelling(int language) {
+    if (loadTexts(language)) return;
+    // Without it every label of the game is empty: the player hears why, once per start.
+    platform::messageBox("Missing texts",
+                         platform::formatText("%s is missing, empty or cannot be read: the game's texts and labels "
+                                              "stay empty.",
+                                              {platform::appPath("data\\languages.ini")}));
 }
 
 const char* text(int n) { return n >= 0 && n < kTextCount ? texts.text[n] : ""; }

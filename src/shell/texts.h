@@ -32,7 +32,10 @@ enum Language : int16_t { kEnglish = 0, kGerman = 1, kFrench = 2, kSpanish = 3 }
 
 // Fills the table and the lists in the given language; any other index leaves every text empty, as
 // does a missing file.
-void loadTexts(int language);
+// True when the file gave the texts.
+bool loadTexts(int language);
+// loadTexts, and when the file gave none, one message box that names it.
+void loadTextsTelling(int language);
 
 // Localized text n, "" outside the table.
 const char* text(int n);

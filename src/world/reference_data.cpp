@@ -55,6 +55,10 @@ int16_t readInt16(const platform::IniFile& ini, int section, const char* key, co
 void loadNations(ReferenceTables& t, std::string& problem) {
     platform::IniFile ini;
     ini.load(platform::appPath(kNationFile));
+    // Without the file no boxer can get a nation: say so, rather than what its weights would say.
+    if (!ini.holdsText() && problem.empty())
+        problem = platform::formatText("%s is missing, empty or cannot be read: the world's nations come from it.",
+                                       {platform::appPath(kNationFile)});
     for (int n = 1; n <= kNationCount; ++n) {
         Nation& nation = t.nations[n];
         setField(nation.longName, ini.getString(n, "Long", sizeof nation.longName));

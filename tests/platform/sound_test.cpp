@@ -163,4 +163,28 @@ TEST(Sound, MissingCutAndGarbageFilesAreSilent) {
     EXPECT_EQ(platform::headless::takeSounds().size(), 2u);
 }
 
+// The sounds share one budget of decoded samples: a decode gets what is left of it (cut on a whole
+// frame), none when it is spent, and a released sound gives its part back.
+TEST(Sound, AllSoundsTogetherStayWithinTheBudget) {
+    support::TempDir dir;
+    const std::string path = dir.file("tone.ogg");
+    ASSERT_TRUE(platform::writeFile(path, encodeTone(1, 22050, 5000)));
+    const size_t before = platform::pcmSamplesHeld();
+    platform::setPcmBudget(before + 12000);
+    platform::SoundSample a, b, c, d;
+    EXPECT_TRUE(a.load(path, 100, false, 1));
+    EXPECT_TRUE(b.openStream(path));
+    EXPECT_EQ(platform::pcmSamplesHeld(), before + 10000);
+    EXPECT_TRUE(c.load(path, 100, false, 1));  // the 2000 samples left
+    EXPECT_EQ(platform::pcmSamplesHeld(), before + 12000);
+    EXPECT_FALSE(d.load(path, 100, false, 1));  // nothing left: silent
+    a.release();
+    EXPECT_EQ(platform::pcmSamplesHeld(), before + 7000);
+    EXPECT_TRUE(d.load(path, 100, false, 1));
+    EXPECT_EQ(platform::pcmSamplesHeld(), before + 12000);
+    a.release(), b.release(), c.release(), d.release();
+    EXPECT_EQ(platform::pcmSamplesHeld(), before);
+    platform::setPcmBudget(platform::kMaxTotalPcmSamples);
+}
+
 }  // namespace

@@ -117,6 +117,33 @@ TEST_F(FrontDoorTest, AShortSlotFileShowsItsBytesThenTheRestOfTheEmptyTitle) {
     EXPECT_TRUE(hl::lastFrameHasText("Empty Savegame Slot"));
 }
 
+// The player's files kept in his data folder (an installed game): a career saved beside the program
+// is not in the list, and the first visit of the menu says where the list's careers are kept.
+TEST_F(FrontDoorTest, SlotsBesideTheProgramAreToldOnceWhenTheDataFolderHoldsTheList) {
+    screens::slotsBesideProgramTold = false;
+    folder.write("save/slot4", std::string("Beside the program"));
+    const std::filesystem::path data = folder.path() / "user";
+    std::filesystem::create_directories(data / "save");
+    platform::setUserBase(data.string());
+    hl::takeMessages();
+    shell::state.previousScreen = shell::kMainMenu;
+    enter(shell::kGameMenu);
+    frame();
+    EXPECT_FALSE(hl::lastFrameHasText("Beside the program"));
+    int told = 0;
+    for (const std::string& m : hl::takeMessages())
+        if (m.find((data / "save").string()) != std::string::npos && m.find("not in this list") != std::string::npos) ++told;
+    EXPECT_EQ(told, 1);
+    enter(shell::kMainMenu);
+    enter(shell::kGameMenu);
+    EXPECT_TRUE(hl::takeMessages().empty());
+    // The same folder for both: nothing to say.
+    screens::slotsBesideProgramTold = false;
+    platform::setUserBase(platform::appBase());
+    enter(shell::kGameMenu);
+    EXPECT_TRUE(hl::takeMessages().empty());
+}
+
 TEST_F(FrontDoorTest, TheSelectedSlotStaysBetweenVisits) {
     screens::selectedSaveSlot = 0;
     shell::state.previousScreen = shell::kMainMenu;

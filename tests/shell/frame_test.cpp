@@ -103,7 +103,9 @@ TEST_F(FrameTest, EscapeOpensTheGameMenuAndASecondEscapeReturns) {
     EXPECT_EQ(screenLog.setUps[kFinances], finances + 1);  // rebuilt
 }
 
-TEST_F(FrameTest, AfterAClickInsideTheGameMenuEscapeRebuildsTheMenu) {
+// A click inside the game menu stores it as the previous screen; Escape still goes back to the screen
+// the menu was opened from, and F4's rebuild of the menu does not change that.
+TEST_F(FrameTest, AfterAClickInsideTheGameMenuEscapeStillReturns) {
     enter(kBoxers);
     frame();
     tapKey(key::Escape);
@@ -111,11 +113,19 @@ TEST_F(FrameTest, AfterAClickInsideTheGameMenuEscapeRebuildsTheMenu) {
     pressAt(300, 200);  // empty space: overwrites previousScreen
     frame();
     EXPECT_EQ(state.previousScreen, kGameMenu);
-    const int menus = screenLog.setUps[kGameMenu];
+    tapKey(key::F4);
+    const int boxers = screenLog.setUps[kBoxers];
     tapKey(key::Escape);
-    EXPECT_EQ(state.screenState, kGameMenu);
+    EXPECT_EQ(state.screenState, kBoxers);
     EXPECT_FALSE(state.menuToggled);
-    EXPECT_EQ(screenLog.setUps[kGameMenu], menus + 1);
+    EXPECT_EQ(screenLog.setUps[kBoxers], boxers + 1);
+    // Reached by the closing branch after a load, the menu returns to where that Escape was pressed.
+    state.menuToggled = true;
+    state.previousScreen = kGameMenu;
+    tapKey(key::Escape);
+    ASSERT_EQ(state.screenState, kGameMenu);
+    tapKey(key::Escape);
+    EXPECT_EQ(state.screenState, kBoxers);
 }
 
 TEST_F(FrameTest, LeavingTheMenuByLoadingKeepsMenuToggledSet) {
@@ -190,17 +200,26 @@ TEST_F(FrameTest, F4RebuildsTheScreenAndKeepsCachedPictures) {
     EXPECT_TRUE(slots[6].picture);
 }
 
-TEST_F(FrameTest, F11SwitchesFullscreenEveryFrameItIsHeldWithoutStoringIt) {
+// A held F11 switches once, when it goes down; the frames go on while it is held, and the next
+// press switches back. The change is never stored.
+TEST_F(FrameTest, F11SwitchesOncePerPressWithoutStoringIt) {
     enter(kBoxers);
     prefs.windowed = 1;
     hl::setKey(key::F11, true);
-    frame();
+    const uint64_t presented = hl::framesPresented();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(hl::framesPresented(), presented + 10);  // no wait for the release
     EXPECT_EQ(prefs.windowed, 0);
     EXPECT_TRUE(hl::windowFullscreen());
-    frame();  // still held: no wait for release
+    hl::setKey(key::F11, false);
+    frame();
+    EXPECT_TRUE(hl::windowFullscreen());
+    hl::setKey(key::F11, true);
+    frame();
     EXPECT_EQ(prefs.windowed, 1);
     EXPECT_FALSE(hl::windowFullscreen());
     hl::setKey(key::F11, false);
+    frame();
     EXPECT_FALSE(folder.exists("prefs"));
 }
 

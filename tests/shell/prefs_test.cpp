@@ -199,5 +199,57 @@ TEST_F(LauncherRun, ThePreferencesLanguageChoosesTheTexts) {
     EXPECT_STREQ(text(406), "Nouvelle carriere");
 }
 
+// A language the game does not know is not kept: the player is told once (naming the file), the
+// game speaks the locale's language, and that is what the launcher writes back.
+TEST_F(LauncherRun, AnUnknownLanguageIsToldOnceAndNotKept) {
+    folder.write("data/languages.ini", std::string("[406]\r\nEng=New career\r\nGer=Neue Karriere\r\n"));
+    for (int16_t bad : {int16_t{4}, int16_t{-1}, int16_t{300}}) {
+        SCOPED_TRACE(bad);
+        Bytes p(kPrefsSize, 0);
+        p[8] = static_cast<uint8_t>(bad & 0xff);
+        p[9] = static_cast<uint8_t>((bad >> 8) & 0xff);
+        p[60] = 1;
+        folder.write("prefs", p);
+        hl::takeMessages();
+        click(kStartX, kStartY);
+        run();
+        int told = 0;
+        for (const std::string& m : hl::takeMessages())
+            if (m.find("prefs") != std::string::npos && m.find(std::to_string(bad)) != std::string::npos) ++told;
+        EXPECT_EQ(told, 1);
+        EXPECT_STREQ(text(406), "New career");
+        const Bytes stored = storedPrefs();
+        ASSERT_EQ(stored.size(), kPrefsSize);
+        EXPECT_EQ(stored[8], 0);
+        EXPECT_EQ(stored[9], 0);
+    }
+    // The next start has nothing to say.
+    hl::takeMessages();
+    click(kStartX, kStartY);
+    run();
+    EXPECT_TRUE(hl::takeMessages().empty());
+}
+
+// A missing or empty data\languages.ini leaves the labels empty, and the player is told why.
+TEST_F(LauncherRun, MissingTextsAreToldOnceNamingTheFile) {
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        if (present)
+            folder.write("data/languages.ini", std::string());
+        else
+            std::filesystem::remove(folder.path() / "data" / "languages.ini");
+        Bytes p(kPrefsSize, 0);
+        p[60] = 1;
+        folder.write("prefs", p);
+        hl::takeMessages();
+        click(kStartX, kStartY);
+        run();
+        int told = 0;
+        for (const std::string& m : hl::takeMessages())
+            if (m.find("languages.ini") != std::string::npos) ++told;
+        EXPECT_EQ(told, 1);
+    }
+}
+
 }  // namespace
 }  // namespace shell_test

@@ -33,19 +33,33 @@ protected:
     char buffer[kTextFieldSize] = {};
 };
 
-TEST_F(TextEntryTest, TheFirstKeyReplacesTheOldTextExceptOnTheCreateManagerScreen) {
+// The field holds what was typed: the first key replaces the old text on every screen (typing "Bo"
+// over "Johnathan" gave "Bohnathan" on the create-manager screen), Backspace takes the last letter,
+// and retyping leaves nothing of what was there.
+TEST_F(TextEntryTest, TheFieldHoldsExactlyWhatWasTyped) {
     struct Case {
         int screen;
-        const char* typed;
+        const char* typed;  // \b is Backspace
         const char* result;
     };
-    const Case cases[] = {{kBoxers, "Bo", "Bo"}, {kCreateManager, "Bo", "Bohnathan"}};
+    const Case cases[] = {
+        {kBoxers, "Bo", "Bo"},
+        {kCreateManager, "Bo", "Bo"},
+        {kCreateManager, "Kai", "Kai"},
+        {kCreateManager, "Kai Brandt", "Kai Brandt"},
+        {kCreateManager, "Kai Bx\bra\b\brandt", "Kai Brandt"},
+        {kCreateManager, "\bAnn", "Ann"},
+        {kCreateManager, "Ann\b\b\b\b\bEve", "Eve"},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         state.screenState = static_cast<int16_t>(c.screen);
-        set("Johnathan", 0);
+        set("New Manager", 0);
         typeText(c.typed);
         EXPECT_EQ(content(), c.result);
-        EXPECT_EQ(textEntry.textLength, 2);
+        EXPECT_EQ(textEntry.textLength, static_cast<int>(std::strlen(c.result)));
+        // Nothing stale is left behind the text.
+        for (size_t i = std::strlen(c.result); i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], 0) << i;
     }
 }
 
@@ -83,32 +97,34 @@ TEST_F(TextEntryTest, BackspaceShortensAndOnAnEmptyFieldWritesATerminatorOnly) {
     EXPECT_EQ(textEntry.textLength, 0);
 }
 
-TEST_F(TextEntryTest, AfterTwentyCharactersEachKeyReplacesTheTwentyFirst) {
+TEST_F(TextEntryTest, TwentyCharactersFitAndFurtherKeysAreRefused) {
     state.screenState = kBoxers;
     set("", 0);
     typeText(std::string(20, 'i'));  // 4 pixels each: width is no limit here
     EXPECT_EQ(textEntry.textLength, 20);
-    typeText("l");
-    typeText("t");
-    EXPECT_EQ(content(), std::string(20, 'i') + "t");
+    typeText("lt");
+    EXPECT_EQ(content(), std::string(20, 'i'));
     EXPECT_EQ(textEntry.textLength, 20);
     typeChar(8);
     EXPECT_EQ(content(), std::string(19, 'i'));
+    typeText("t");
+    EXPECT_EQ(content(), std::string(19, 'i') + "t");
 }
 
-TEST_F(TextEntryTest, AFieldOf221PixelsOrMoreTakesNoFurtherCharacter) {
+TEST_F(TextEntryTest, AKeyThatWouldMakeTheTextWiderThan220PixelsIsRefused) {
     state.screenState = kBoxers;
     set("", 0);
     typeText(std::string(18, 'W'));  // 216 pixels
     EXPECT_EQ(textEntry.textLength, 18);
-    typeText("W");  // 228 pixels: kept, but the insert position stays on it
-    EXPECT_EQ(content(), std::string(19, 'W'));
+    typeText("W");  // 228 pixels: refused
+    EXPECT_EQ(content(), std::string(18, 'W'));
     EXPECT_EQ(textEntry.textLength, 18);
-    typeText("ii");
-    EXPECT_EQ(content(), std::string(19, 'W'));
-    EXPECT_EQ(textEntry.textLength, 18);
+    typeText("i");  // 220 pixels: fits
+    EXPECT_EQ(content(), std::string(18, 'W') + "i");
+    typeText("i");
+    EXPECT_EQ(content(), std::string(18, 'W') + "i");
     typeChar(8);
-    EXPECT_EQ(content(), std::string(17, 'W'));
+    EXPECT_EQ(content(), std::string(18, 'W'));
 }
 
 TEST_F(TextEntryTest, CharactersOutsideTheFontTakeNoWidth) {

@@ -39,5 +39,24 @@ TEST_F(WorldErrorTest, EndingACareerWithBrokenDataQuitsInsteadOfShowingTheMenu) 
     EXPECT_TRUE(shell::state.quitRequested);
 }
 
+// Without the nations' file (missing, empty, or no data folder at all) the message says so, rather
+// than what the file's weights would say.
+TEST_F(WorldErrorTest, AMissingOrEmptyNationFileIsNamedAsMissing) {
+    for (const char* how : {"missing", "empty", "no data folder"}) {
+        SCOPED_TRACE(how);
+        const std::string h = how;
+        if (h == "missing") std::filesystem::remove(folder.path() / "data" / "nation.ini");
+        if (h == "empty") folder.write("data/nation.ini", std::string());
+        if (h == "no data folder") std::filesystem::remove_all(folder.path() / "data");
+        hl::takeMessages();
+        EXPECT_FALSE(shell::newWorld());
+        bool told = false;
+        for (const std::string& m : hl::takeMessages())
+            told = told || (m.find("nation.ini is missing, empty or cannot be read") != std::string::npos &&
+                            m.find("positive") == std::string::npos);
+        EXPECT_TRUE(told);
+    }
+}
+
 }  // namespace
 }  // namespace shell_test

@@ -15,6 +15,7 @@
 
 #include "platform/image.h"
 #include "support/temp_dir.h"
+#include "window/x_display.h"
 
 namespace {
 
@@ -57,6 +58,38 @@ std::string waitForWindow(int width) {
     return {};
 }
 
+// A key pressed through the X server as a keyboard would: it goes to the window that has the
+// keyboard focus, wherever the pointer is.
+void pressKey(const char* name, std::chrono::milliseconds hold = 100ms) {
+    run(std::string(VARNEL_XDOTOOL) + " keydown " + name);
+    std::this_thread::sleep_for(hold);
+    run(std::string(VARNEL_XDOTOOL) + " keyup " + name);
+}
+
+// How far the display inside `place` is from the game's 800x600 picture `shot`: the mean difference
+// of the colours of a grid of points, 0..255. A zoomed or cropped picture is far off.
+double differenceFromShot(const platform::Image& root, const xdisplay::Place& place, const platform::Image& shot) {
+    if (shot.width != 800 || shot.height != 600 || place.width <= 0 || root.width <= 0) return 255;
+    double sum = 0;
+    int n = 0;
+    for (int gy = 0; gy < 30; ++gy)
+        for (int gx = 0; gx < 40; ++gx) {
+            const int sx = 10 + gx * 20, sy = 10 + gy * 20;
+            const int rx = place.x + (2 * sx + 1) * place.width / 1600, ry = place.y + (2 * sy + 1) * place.height / 1200;
+            if (rx < 0 || ry < 0 || rx >= root.width || ry >= root.height) return 255;
+            const uint8_t* a = &shot.rgba[(static_cast<size_t>(sy) * 800 + static_cast<size_t>(sx)) * 4];
+            const uint8_t* b = &root.rgba[(static_cast<size_t>(ry) * static_cast<size_t>(root.width) + static_cast<size_t>(rx)) * 4];
+            for (int c = 0; c < 3; ++c) sum += std::abs(a[c] - b[c]);
+            n += 3;
+        }
+    return sum / n;
+}
+
+// Keeps the display's picture for a look when VARNEL_WINDOW_SHOTS names a folder.
+void keepPicture(const platform::Image& root, const std::string& name) {
+    if (const char* dir = std::getenv("VARNEL_WINDOW_SHOTS")) platform::writeFile(std::string(dir) + "/" + name, platform::encodePng(root));
+}
+
 void tap(const std::string& window, int x, int y) {
     run(std::string(VARNEL_XDOTOOL) + " mousemove --window " + window + " " + std::to_string(x) + " " +
         std::to_string(y) + " click 1");
@@ -80,11 +113,44 @@ protected:
         platform::writeFile((here / "prefs").string(), prefs);
     }
     void TearDown() override {
-        if (pid_ > 0) {
+        if (pid_ > 0 && !ended_) {
             kill(pid_, SIGTERM);
             int status = 0;
             waitpid(pid_, &status, 0);
         }
+        stopWindowManager();
+    }
+    // The game has not ended (a zombie that has is reaped here).
+    bool running() {
+        if (pid_ <= 0 || ended_) return false;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) ended_ = true;
+        return !ended_;
+    }
+    // Openbox on the test's display, until the test ends; false when it is not installed.
+    bool startWindowManager() {
+        if (std::string(VARNEL_OPENBOX).empty()) return false;
+        wm_ = fork();
+        if (wm_ == 0) {
+            execl(VARNEL_OPENBOX, VARNEL_OPENBOX, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 50 && !xdisplay::windowManagerRunning(); ++i) std::this_thread::sleep_for(100ms);
+        return xdisplay::windowManagerRunning();
+    }
+    void stopWindowManager() {
+        if (wm_ <= 0) return;
+        kill(wm_, SIGTERM);
+        int status = 0;
+        waitpid(wm_, &status, 0);
+        wm_ = -1;
+    }
+    // The game's own picture through F12, held for a few frames; empty when no file came.
+    platform::Image gameShot() {
+        fs::remove(folder_.file("screenshot.tga"));
+        pressKey("F12", 200ms);
+        std::this_thread::sleep_for(300ms);
+        return platform::loadImageFile(folder_.file("screenshot.tga"));
     }
     void start() {
         const std::string program = folder_.file("varnel");
@@ -97,7 +163,8 @@ protected:
     }
 
     support::TempDir folder_;
-    pid_t pid_ = -1;
+    pid_t pid_ = -1, wm_ = -1;
+    bool ended_ = false;
 };
 
 // How many of a few points far from any text show the picture `file` of the game's folder.
@@ -147,5 +214,88 @@ TEST_F(QuickClicks, ReachTheCareerScreensFromTheLauncher) {
     EXPECT_EQ(careerPoints, 6) << "the picture on screen is not a career screen";
     EXPECT_GE(taps, 1);
 }
+
+// A double click on the launcher's start: its second press lands on the game window, where the main
+// menu's quit opens under the pointer. The game goes on at the main menu.
+TEST_F(QuickClicks, ADoubleClickOnStartLeavesTheMainMenuShown) {
+    start();
+    const std::string launcher = waitForWindow(400);
+    ASSERT_FALSE(launcher.empty()) << "no launcher window";
+    std::this_thread::sleep_for(300ms);
+    const xdisplay::Place place = xdisplay::windowPlace(launcher);
+    run(std::string(VARNEL_XDOTOOL) + " mousemove " + std::to_string(place.x + 190) + " " + std::to_string(place.y + 280) +
+        " click 1");
+    // The second click as soon as the game window is there, where the pointer stayed.
+    std::string game;
+    for (int i = 0; i < 500 && game.empty(); ++i) {
+        for (const std::string& id : gameWindows())
+            if (xdisplay::windowPlace(id).width == 800) game = id;
+        if (game.empty()) std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_FALSE(game.empty()) << "no game window";
+    run(std::string(VARNEL_XDOTOOL) + " click 1");
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(running()) << "the double click ended the game";
+    int menuPoints = 0;
+    for (int look = 0; look < 20 && menuPoints < 6 && running(); ++look)
+        menuPoints = pointsLike(gameShot(), "gfx/mainmenu.jpg");
+    EXPECT_EQ(menuPoints, 6) << "the main menu is not shown";
+}
+
+// F11 pressed and released five times, with and without a window manager: each press switches once,
+// the keys still reach the game afterwards (with the pointer away from its window), and the display
+// shows the whole picture, fullscreen and again in its window.
+class WindowKey : public QuickClicks, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WindowKey, EachPressSwitchesOnceAndThePictureStaysWhole) {
+    const bool withManager = GetParam();
+    if (withManager && !startWindowManager()) GTEST_SKIP() << "openbox is not installed";
+    if (!withManager) {
+        ASSERT_FALSE(xdisplay::windowManagerRunning());
+    }
+    start();
+    const std::string launcher = waitForWindow(400);
+    ASSERT_FALSE(launcher.empty()) << "no launcher window";
+    std::this_thread::sleep_for(300ms);
+    tap(launcher, 190, 280);
+    const std::string game = waitForWindow(800);
+    ASSERT_FALSE(game.empty()) << "no game window";
+    std::this_thread::sleep_for(1000ms);
+    const xdisplay::Place windowed = xdisplay::windowPlace(game);
+    ASSERT_EQ(windowed.width, 800);
+    run(std::string(VARNEL_XDOTOOL) + " mousemove 1015 5");
+    for (int press = 1; press <= 5; ++press) {
+        pressKey("F11");
+        std::this_thread::sleep_for(800ms);
+        const xdisplay::Place p = xdisplay::windowPlace(game);
+        EXPECT_EQ(p.width, press % 2 ? 1024 : 800) << "after press " << press;
+    }
+    const platform::Image fullShot = gameShot();
+    ASSERT_EQ(fullShot.width, 800) << "F12 did not reach the game after the switches";
+    const platform::Image full = xdisplay::rootPicture();
+    keepPicture(full, withManager ? "f11_fullscreen_wm.png" : "f11_fullscreen.png");
+    EXPECT_LT(differenceFromShot(full, {0, 0, 1024, 768}, fullShot), 12.0);
+
+    pressKey("F11");
+    std::this_thread::sleep_for(800ms);
+    const xdisplay::Place back = xdisplay::windowPlace(game);
+    EXPECT_EQ(back.width, 800);
+    EXPECT_EQ(back.height, 600);
+    const platform::Image windowShot = gameShot();
+    ASSERT_EQ(windowShot.width, 800) << "F12 did not reach the game in its window";
+    const platform::Image shown = xdisplay::rootPicture();
+    keepPicture(shown, withManager ? "f11_window_wm.png" : "f11_window.png");
+    EXPECT_LT(differenceFromShot(shown, back, windowShot), 12.0);
+    // And the game still answers the mouse: quick start leads to a career screen.
+    tap(game, 400, 371);
+    int careerPoints = 0;
+    for (int look = 0; look < 20 && careerPoints < 6; ++look) careerPoints = pointsLike(gameShot(), "gfx/menu.jpg");
+    EXPECT_EQ(careerPoints, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, WindowKey, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? std::string("Openbox") : std::string("NoWindowManager");
+                         });
 
 }  // namespace

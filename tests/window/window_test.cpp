@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -73,11 +74,9 @@ protected:
     // (Mesa's software driver under Xvfb keeps the back buffer's contents across the swap).
     static Image windowPixels(int w, int h) {
         auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
-        bind(GL_FRAMEBUFFER, 0);
-        glReadBuffer(GL_BACK);
+        bind(GL_FRAMEBUFFER, 0);  // the window's framebuffer reads from its back buffer
         std::vector<uint8_t> raw(static_cast<size_t>(w * h * 4));
         glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-        glReadBuffer(GL_BACK);
         window_->clearScreen(false);  // back to drawing into the picture
         Image img;
         img.width = w, img.height = h;
@@ -197,6 +196,36 @@ TEST_F(WindowTest, DrawsIntoThePictureAndTheScreenshotHoldsIt) {
     const uint32_t start = platform::millis();
     pumpFrames(5);
     EXPECT_GE(platform::millis() - start, 5 * platform::kMinFrameMs);
+}
+
+// window_tests_es runs these tests again with VARNEL_GL_ES=1: the same drawing through an OpenGL ES 2
+// context, as a browser's WebGL gives it.
+TEST_F(WindowTest, TheContextIsTheKindAskedFor) {
+    const char* es = std::getenv("VARNEL_GL_ES");
+    const bool wantEs = es && *es && std::strcmp(es, "0") != 0;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(std::strncmp(version, "OpenGL ES", 9) == 0, wantEs) << version;
+}
+
+// A row of more quads than one draw call can number (16-bit corner indices) goes out in parts,
+// the last ones as well as the first.
+TEST_F(WindowTest, ALongRowOfFillsIsDrawnWhole) {
+    window_->setClearColor(0, 0, 0, 1);
+    window_->clearScreen(true);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            platform::fillRect(fx, fy, fx + 1, fy + 1, 0, 1, 0, 1);  // 40,000 quads in one row
+        }
+    ASSERT_TRUE(platform::saveScreenshot(dir_.file("row.tga")));
+    const Image shot = platform::loadImageFile(dir_.file("row.tga"));
+    ASSERT_EQ(shot.width, 800);
+    EXPECT_TRUE(near(shot, 0, 0, {0, 255, 0}, 0));
+    EXPECT_TRUE(near(shot, 400, 20, {0, 255, 0}, 0));  // quad 16,400, in the second part
+    EXPECT_TRUE(near(shot, 799, 49, {0, 255, 0}, 0));  // the last quad, in the third
+    EXPECT_TRUE(near(shot, 400, 50, {0, 0, 0}, 0));
+    window_->presentFrame(false);
 }
 
 // A window of the picture's size is drawn straight into; a screenshot taken between frames (as the

@@ -97,6 +97,8 @@ bool isSettableValue(const std::string& name) {
     return false;
 }
 
+void setManagerName(const std::string& name) { world::setField(career.managerName, name.c_str()); }
+
 bool setGameValue(const std::string& name, int value) {
     for (const Value& v : kValues) {
         if (name == v.name) {

@@ -9,6 +9,8 @@ namespace play {
 bool isSettableValue(const std::string& name);
 // Writes the value (cut to the field's range); false for an unknown name.
 bool setGameValue(const std::string& name, int value);
+// The manager's name (cut to its 31 bytes).
+void setManagerName(const std::string& name);
 // The names, for the documentation's and the parser's messages.
 std::string settableValueNames();
 

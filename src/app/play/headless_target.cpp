@@ -11,6 +11,7 @@ public:
     void setSource(StepSource* source) override { hl::setInputSource(source); }
     void setMouse(int x, int y) override { hl::setMouse(x, y); }
     void setButtons(bool left, bool right) override { hl::setButtons(left, right); }
+    void turnWheel(int notches) override { hl::turnWheel(notches); }
     void setKey(int key, bool down) override { hl::setKey(key, down); }
     void typeChar(uint8_t character) override { hl::typeChar(character); }
     void requestClose() override { hl::requestClose(); }

@@ -38,9 +38,14 @@ Player::Player(const Script& script, Target& target, bool trace)
 
 void Player::start() { run(); }
 
+void Player::collectSounds() {
+    for (std::string& s : target_.takeSounds()) sounds_.insert(std::move(s));
+}
+
 void Player::step(bool) {
     if (ended_) return;
     ++steps_;
+    collectSounds();
     if (steps_ == kStepLimit) {
         std::fprintf(stderr, "%s: the game ran %llu steps without the script ending\n", script_.path.c_str(),
                      static_cast<unsigned long long>(kStepLimit));
@@ -107,11 +112,17 @@ void Player::execute(const Command& c) {
         case Op::Hold: target_.setKey(c.a, true); break;
         case Op::Let: target_.setKey(c.a, false); break;
         case Op::Char: target_.typeChar(static_cast<uint8_t>(c.a)); break;
+        case Op::Wheel: target_.turnWheel(c.a); break;
         case Op::Quit:
             if (!ended_) target_.requestClose();
             break;
         case Op::Goto: shell::goToScreen(c.a); break;
-        case Op::Set: setGameValue(c.text, c.a); break;
+        case Op::Set:
+            if (c.text == "manager-name")
+                setManagerName(c.other);
+            else
+                setGameValue(c.text, c.a);
+            break;
         case Op::Load: shell::loadPicture(c.a, c.text); break;
         case Op::Shot: {
             const std::string path = std::filesystem::absolute(c.text).string();
@@ -131,9 +142,6 @@ void Player::check(const Command& c) {
     };
     auto expectFlag = [&](const char* what, bool actual) {
         if (actual != (c.a != 0)) fail(c, std::string(what) + " is " + flagName(actual) + ", expected " + flagName(c.a));
-    };
-    auto collectSounds = [&] {
-        for (std::string& s : target_.takeSounds()) sounds_.push_back(std::move(s));
     };
     const auto& shellState = shell::state;
     switch (c.expect) {

@@ -2,6 +2,7 @@
 // Runs a play script against the game: commands up to the first "frames" before start-up, then a
 // batch at every step of the game (a presented frame, or an event pump while the game waits).
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "app/play/script.h"
@@ -41,7 +42,10 @@ private:
     bool finished_ = false;  // the script has run out
     bool closed_ = false;    // the window was closed because it did
     int failures_ = 0;
-    std::vector<std::string> sounds_;  // played since the last sound expectation
+    // The sounds played since the last sound expectation, each name once: the target's log is
+    // drained every step, so a long run keeps no more than the names of the game's sounds.
+    std::set<std::string> sounds_;
+    void collectSounds();
 };
 
 }  // namespace play

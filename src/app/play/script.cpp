@@ -98,6 +98,7 @@ public:
             {"hold", &Parser::key},        {"let", &Parser::key},            {"type", &Parser::type},
             {"char", &Parser::character},  {"shot", &Parser::shot},          {"goto", &Parser::goTo},
             {"set", &Parser::set},         {"load", &Parser::load},          {"expect", &Parser::expect},
+            {"wheel", &Parser::wheel},
         };
         for (const Entry& e : kCommands)
             if (l.words[0] == e.name) return (this->*e.handler)(l, error);
@@ -233,7 +234,19 @@ private:
         if (screen < 1 || screen > shell::kScreenCount) return error = "goto takes a screen state 1..12", false;
         return add(Op::Goto, screen);
     }
+    bool wheel(const Line& l, std::string& error) {
+        int notches = 0;
+        if (!args(l, 1, error) || !intArg(l, 1, notches, error)) return false;
+        return add(Op::Wheel, notches);
+    }
     bool set(const Line& l, std::string& error) {
+        // The one text value: the manager's name, as a saved career may hold it.
+        if (l.words.size() == 3 && l.words[1] == "manager-name") {
+            Command& c = push(Op::Set);
+            c.text = l.words[1];
+            c.other = l.words[2];
+            return true;
+        }
         int value = 0;
         if (!args(l, 2, error) || !intArg(l, 2, value, error)) return false;
         if (!isSettableValue(l.words[1])) return error = "'set' does not know the value '" + l.words[1] + "'", false;
@@ -414,10 +427,12 @@ std::string describe(const Command& c) {
         case Op::Hold: return std::string("hold ") + platform::keyName(c.a);
         case Op::Let: return std::string("let ") + platform::keyName(c.a);
         case Op::Char: return "char " + std::to_string(c.a);
+        case Op::Wheel: return "wheel " + std::to_string(c.a);
         case Op::Shot: return "shot " + c.text;
         case Op::Quit: return "quit";
         case Op::Goto: return "goto " + std::to_string(c.a);
-        case Op::Set: return "set " + c.text + " " + std::to_string(c.a);
+        case Op::Set:
+            return "set " + c.text + " " + (c.text == "manager-name" ? "\"" + c.other + "\"" : std::to_string(c.a));
         case Op::Load: return "load " + std::to_string(c.a) + " " + c.text;
         case Op::Expect: return "expect";
     }

@@ -14,6 +14,7 @@ enum class Op {
     Press, Release, RPress, RRelease,
     Hold, Let,  // a: key number
     Char,       // a: character code, delivered as a typed character
+    Wheel,      // a: notches of the mouse wheel, up positive
     Shot,       // text: file
     Quit,       // the window reports quit
     Goto,       // a: screen state entered the way the game does (screenState, then setUpScreen)

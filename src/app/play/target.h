@@ -19,6 +19,7 @@ public:
     virtual void setSource(StepSource* source) = 0;
     virtual void setMouse(int x, int y) = 0;
     virtual void setButtons(bool left, bool right) = 0;
+    virtual void turnWheel(int notches) = 0;
     virtual void setKey(int key, bool down) = 0;
     virtual void typeChar(uint8_t character) = 0;
     virtual void requestClose() = 0;

@@ -35,6 +35,7 @@ public:
         pending_.push_back(e);
     }
     void setButtons(bool left, bool right) override { left_ = left, right_ = right; }
+    void turnWheel(int notches) override { wheel_ += notches; }
     void setKey(int key, bool down) override {
         if (key >= 0 && key < platform::key::Count) keys_[static_cast<size_t>(key)] = down;
     }
@@ -135,6 +136,10 @@ public:
     int mouseX() override { return mx_; }
     int mouseY() override { return my_; }
     bool leftButtonDown() override { return left_; }
+    int takeWheel() override {
+        inner_->takeWheel();  // the real wheel does not play a script
+        return std::exchange(wheel_, 0);
+    }
     bool rightButtonDown() override { return right_; }
     void showSystemCursor(bool show) override { inner_->showSystemCursor(show); }
 
@@ -171,7 +176,7 @@ private:
     std::unique_ptr<Backend> inner_;
     StepSource* source_ = nullptr;
     uint32_t clock_;
-    int mx_ = 0, my_ = 0;
+    int mx_ = 0, my_ = 0, wheel_ = 0;
     bool left_ = false, right_ = false;
     std::array<bool, platform::key::Count> keys_{};
     std::deque<platform::WindowEvent> pending_;

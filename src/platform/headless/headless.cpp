@@ -122,6 +122,7 @@ public:
     int mouseX() override { return mx_; }
     int mouseY() override { return my_; }
     bool leftButtonDown() override { return left_; }
+    int takeWheel() override { return std::exchange(wheel_, 0); }
     bool rightButtonDown() override { return right_; }
     void showSystemCursor(bool show) override { cursorShown_ = show; }
 
@@ -183,6 +184,7 @@ public:
     bool left_ = false, right_ = false;
     uint32_t clock_;
     bool open_ = false, closed_ = false, fullscreen_ = false, cursorShown_ = true, ranDry_ = false;
+    int wheel_ = 0;
     int dryPumps_ = 0;
     std::array<float, 4> clear_{0, 0, 0, 1};
     std::array<float, 4> tint_{1, 1, 1, 1};
@@ -225,6 +227,7 @@ void setMouse(int x, int y) {
         s.queue(e);
     }
 }
+void turnWheel(int notches) { self().wheel_ += notches; }
 void setButtons(bool left, bool right) {
     auto& s = self();
     s.dryPumps_ = 0;

@@ -40,6 +40,8 @@ void setInputSource(InputSource* source);
 // Input state (takes effect at once).
 void setMouse(int x, int y);
 void setButtons(bool left, bool right);
+// Notches of the mouse wheel, up positive, for the game's next look.
+void turnWheel(int notches);
 void setKey(int key, bool down);
 void typeChar(uint8_t character);  // delivered through the event callback at the next pump
 void requestClose();               // the window reports quit

@@ -1,9 +1,19 @@
 #pragma once
-// The framebuffer-object entry points, which a GL 2.1 context offers only as extensions.
+// The OpenGL the window draws with: only what OpenGL ES 2 (and so WebGL) shares with a desktop GL 2.1
+// context. One vertex buffer of corners, one shader pair (a texel, or white, times the corner's
+// colour) and an orthographic projection in a uniform; nothing of the fixed-function pipeline.
+#if defined(__EMSCRIPTEN__) || defined(VARNEL_GLES_HEADERS)
+#include <SDL_opengles2.h>
+#else
 #include <SDL_opengl.h>
+#endif
+
+#include <cstddef>
 
 namespace platform::sdl {
 
+// The entry points past GL 1.1, which a desktop library need not export: looked up in the current
+// context.
 struct GlCalls {
     PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
     PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
@@ -11,8 +21,70 @@ struct GlCalls {
     PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
 
-    // Needs the current context; false when it has no framebuffer objects.
+    PFNGLCREATESHADERPROC createShader = nullptr;
+    PFNGLSHADERSOURCEPROC shaderSource = nullptr;
+    PFNGLCOMPILESHADERPROC compileShader = nullptr;
+    PFNGLGETSHADERIVPROC getShaderiv = nullptr;
+    PFNGLGETSHADERINFOLOGPROC getShaderInfoLog = nullptr;
+    PFNGLDELETESHADERPROC deleteShader = nullptr;
+    PFNGLCREATEPROGRAMPROC createProgram = nullptr;
+    PFNGLATTACHSHADERPROC attachShader = nullptr;
+    PFNGLBINDATTRIBLOCATIONPROC bindAttribLocation = nullptr;
+    PFNGLLINKPROGRAMPROC linkProgram = nullptr;
+    PFNGLGETPROGRAMIVPROC getProgramiv = nullptr;
+    PFNGLGETPROGRAMINFOLOGPROC getProgramInfoLog = nullptr;
+    PFNGLUSEPROGRAMPROC useProgram = nullptr;
+    PFNGLDELETEPROGRAMPROC deleteProgram = nullptr;
+    PFNGLGETUNIFORMLOCATIONPROC getUniformLocation = nullptr;
+    PFNGLUNIFORM1IPROC uniform1i = nullptr;
+    PFNGLUNIFORMMATRIX4FVPROC uniformMatrix4fv = nullptr;
+
+    PFNGLGENBUFFERSPROC genBuffers = nullptr;
+    PFNGLDELETEBUFFERSPROC deleteBuffers = nullptr;
+    PFNGLBINDBUFFERPROC bindBuffer = nullptr;
+    PFNGLBUFFERDATAPROC bufferData = nullptr;
+    PFNGLENABLEVERTEXATTRIBARRAYPROC enableVertexAttribArray = nullptr;
+    PFNGLVERTEXATTRIBPOINTERPROC vertexAttribPointer = nullptr;
+
+    // An OpenGL ES (or WebGL) context rather than a desktop one: its shaders are GLSL ES 1.00.
+    bool es = false;
+
+    // Needs the current context; false when it lacks shaders, buffers or framebuffer objects.
     bool load();
+};
+
+// One corner of a quad or one end of a line, in the picture's pixels (y grows downward).
+struct GlVertex {
+    float x, y, u, v, r, g, b, a;
+};
+
+// Draws quads (four corners each, clockwise from the top-left) and lines (two ends each) into the
+// bound framebuffer. Blending, the bound texture and its filtering are the caller's.
+class GlRenderer {
+public:
+    // Needs the current context with load()ed calls; false when the shaders do not build.
+    bool create(const GlCalls& gl);
+    void release();
+
+    // The viewport and projection for a framebuffer of this size, its top row first.
+    void setView(int width, int height);
+    void drawQuads(const GlVertex* corners, size_t count, bool textured);
+    void drawLines(const GlVertex* ends, size_t count);
+
+private:
+    struct Program {
+        GLuint name = 0;
+        GLint projection = -1;
+    };
+    bool build(Program& program, bool textured);
+    void use(const Program& program);
+    void upload(const GlVertex* vertices, size_t count);
+
+    const GlCalls* gl_ = nullptr;
+    Program textured_, untextured_;
+    GLuint current_ = 0;
+    GLuint vertices_ = 0, indices_ = 0;
+    float projection_[16] = {};
 };
 
 }  // namespace platform::sdl

@@ -4,13 +4,14 @@
 // high-density window) it draws into an offscreen picture of that size, which presentFrame shows
 // scaled into the window with its aspect kept and black bars.
 #include <SDL.h>
-#include <SDL_opengl.h>
 
+#include <array>
 #include <deque>
 #include <vector>
 #include <unordered_map>
 
 #include "platform/backend.h"
+#include "platform/input.h"
 #include "platform/mixer.h"
 #include "platform/sdl/gl_calls.h"
 #include "platform/viewport.h"
@@ -51,6 +52,7 @@ public:
     int mouseX() override;
     int mouseY() override;
     bool leftButtonDown() override;
+    int takeWheel() override;
     bool rightButtonDown() override;
     void showSystemCursor(bool show) override;
 
@@ -78,9 +80,6 @@ private:
     // sdl_draw.cpp: pictures drawn one after another with the same texture and blending go to
     // the driver as one batch of quads; anything else that draws, reads or changes the frame or a
     // texture flushes the batch first, so the order of the drawing is kept.
-    struct BatchVertex {
-        float x, y, u, v, r, g, b, a;
-    };
     void flushBatch();
 
     // sdl_window.cpp
@@ -91,6 +90,11 @@ private:
     bool drawableIsPicture() const;
     void fitToDisplay(int width, int height);
     bool active() const { return focused_ && !minimized_; }
+
+    // sdl_fullscreen.cpp
+    bool windowManagerFullscreen() const;  // a window manager is there to make windows fullscreen
+    void enterOwnFullscreen();
+    void leaveOwnFullscreen();
     PictureView currentView() const;
 
     // sdl_input.cpp
@@ -111,6 +115,7 @@ private:
     SDL_GLContext gl_ = nullptr;
     unsigned context_ = 0;  // generation, raised for every context made
     GlCalls gl_calls_;
+    GlRenderer renderer_;
     GLuint fbo_ = 0, fboTexture_ = 0;
     int pictureWidth_ = 0, pictureHeight_ = 0;
     // This frame is drawn straight into the window's back buffer (chosen when the view is reset).
@@ -129,6 +134,13 @@ private:
     bool cursorShown_ = true;
     // A left press reads as down until the next pump, even when its release came with it.
     bool leftLatched_ = false;
+    // The same for keys: a tap whose press and release come in one pump is still seen once.
+    std::array<bool, key::Count> keyLatched_{};
+    // Fullscreen without a window manager: the window itself covers the display, and goes back to
+    // where it was.
+    bool ownFullscreen_ = false;
+    int wheel_ = 0;  // notches turned since the game last looked
+    SDL_Rect windowedPlace_{};
     Uint32 frameStart_ = 0;
     std::deque<WindowEvent> pending_;
 
@@ -136,7 +148,7 @@ private:
     float tint_[4] = {1, 1, 1, 1};
     bool nearest_ = true;
     std::unordered_map<unsigned, Texture> textures_;
-    std::vector<BatchVertex> batch_;
+    std::vector<GlVertex> batch_;
     GLuint batchTexture_ = 0;
     bool batchBlend_ = false;
     // What the batch holds: pictures of one texture, or filled rectangles or lines, both drawn

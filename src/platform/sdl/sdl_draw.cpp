@@ -42,7 +42,7 @@ unsigned SdlBackend::createTexture(const Image& image, const std::string&) {
     const GLint filter = t.nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.rgba.data());
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &t.name);
@@ -128,24 +128,8 @@ void SdlBackend::draw(const DrawCommand& c) {
 
 void SdlBackend::flushBatch() {
     if (batch_.empty()) return;
-    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glVertexPointer(2, GL_FLOAT, stride, &batch_[0].x);
-    glColorPointer(4, GL_FLOAT, stride, &batch_[0].r);
-    if (batchKind_ != BatchKind::Pictures) {
-        glDisable(GL_TEXTURE_2D);
-        const GLenum shape = batchKind_ == BatchKind::Lines ? GL_LINES : GL_QUADS;
-        glDrawArrays(shape, 0, static_cast<GLsizei>(batch_.size()));
-        glEnable(GL_TEXTURE_2D);
-    } else {
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, stride, &batch_[0].u);
-        glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(batch_.size()));
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    }
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
+    if (batchKind_ == BatchKind::Lines) renderer_.drawLines(batch_.data(), batch_.size());
+    else renderer_.drawQuads(batch_.data(), batch_.size(), batchKind_ == BatchKind::Pictures);
     batch_.clear();
     batchKind_ = BatchKind::Pictures;
 }
@@ -193,12 +177,8 @@ bool SdlBackend::readScreen(Image& out) {
         if (shownKept_) inWindow = false;
         keepShown_ = true;
     }
-    if (inWindow) {
-        gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadBuffer(GL_BACK);
-    } else {
-        gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    }
+    // The window's framebuffer reads from its back buffer.
+    gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, inWindow ? 0 : fbo_);
     glReadPixels(0, 0, pictureWidth_, pictureHeight_, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     const bool read = glGetError() == GL_NO_ERROR;
     // Drawing goes on where it went.

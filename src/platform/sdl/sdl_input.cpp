@@ -1,6 +1,7 @@
 // Keyboard and mouse: SDL events to the game's window events, key state in the kit's numbering.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/input.h"
 #include "platform/sdl/sdl_backend_impl.h"
@@ -148,7 +149,10 @@ void SdlBackend::translate(const SDL_Event& ev) {
         case SDL_KEYDOWN: {
             const SDL_Scancode code = ev.key.keysym.scancode;
             const int k = kitKey(code);
-            if (k >= 0 && !ev.key.repeat) queue(EventKind::Key, 0, true, k);
+            if (k >= 0 && !ev.key.repeat) {
+                queue(EventKind::Key, 0, true, k);
+                keyLatched_[static_cast<size_t>(k)] = true;
+            }
             // Return and Backspace reach the text entry as characters; Backspace repeats.
             if (k == key::Return && !ev.key.repeat) queue(EventKind::Character, 0, false, -1, 13);
             if (k == key::Backspace) queue(EventKind::Character, 0, false, -1, 8);
@@ -159,6 +163,10 @@ void SdlBackend::translate(const SDL_Event& ev) {
             if (k >= 0) queue(EventKind::Key, 0, false, k);
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (window_ && ev.wheel.windowID == SDL_GetWindowID(window_))
+                wheel_ += ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
+            break;
         case SDL_TEXTINPUT:
             for (char c : utf8ToCp1252(ev.text.text))
                 queue(EventKind::Character, 0, false, -1, static_cast<uint8_t>(c));
@@ -168,7 +176,9 @@ void SdlBackend::translate(const SDL_Event& ev) {
     }
 }
 
-bool SdlBackend::isKeyDown(int k) { return scancodesDown(k); }
+bool SdlBackend::isKeyDown(int k) {
+    return (k >= 0 && k < key::Count && keyLatched_[static_cast<size_t>(k)]) || scancodesDown(k);
+}
 
 void SdlBackend::waitKeyUp(int k) {
     // Polls the key state only: events stay queued for the frames that follow.
@@ -192,11 +202,16 @@ int SdlBackend::mouseY() {
     return y;
 }
 
-void SdlBackend::startPump() { leftLatched_ = false; }
+void SdlBackend::startPump() {
+    leftLatched_ = false;
+    keyLatched_.fill(false);
+}
 
 bool SdlBackend::leftButtonDown() {
     return leftLatched_ || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
 }
+
+int SdlBackend::takeWheel() { return std::exchange(wheel_, 0); }
 
 bool SdlBackend::rightButtonDown() {
     return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;

@@ -1,6 +1,11 @@
 // Window, GL context, the offscreen picture and the frame.
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_backend_impl.h"
@@ -13,6 +18,10 @@ bool install() {
     if (dynamic_cast<SdlBackend*>(&backend())) return true;
     // Some desktops flicker when a windowed game asks the compositor to step aside.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __EMSCRIPTEN__
+    // Keys reach the game while its canvas has the focus, and the page's own controls keep theirs.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "varnel: no display: %s\n", SDL_GetError());
         return false;
@@ -34,12 +43,29 @@ bool SdlBackend::createWindow(int width, int height, bool windowed, const char* 
     closeWindow();
     if (width <= 0 || height <= 0) return false;
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    // A desktop GL 2.1 context, which every desktop driver offers; the drawing keeps to what it
+    // shares with OpenGL ES 2. VARNEL_GL_ES=1 asks for an ES 2 context instead, the browser's
+    // drawing on the desktop.
+    const char* es = SDL_getenv("VARNEL_GL_ES");
+    if (es && *es && std::strcmp(es, "0") != 0) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+    // In a browser the canvas keeps the picture's own size and the page scales it. Fullscreen is
+    // the page's: asked for here while the launcher's Start click still counts as the player's
+    // gesture, later by the page's button and F11.
+    flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (!windowed) EM_ASM({ if (Module.setPageFullscreen) Module.setPageFullscreen(true); });
+#endif
     const std::string title = cp1252ToUtf8(caption ? caption : "");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
@@ -101,12 +127,9 @@ void SdlBackend::fitToDisplay(int width, int height) {
 }
 
 bool SdlBackend::createPictureTarget() {
-    if (!gl_calls_.load()) return false;
+    if (!gl_calls_.load() || !renderer_.create(gl_calls_)) return false;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -117,7 +140,7 @@ bool SdlBackend::createPictureTarget() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pictureWidth_, pictureHeight_, 0, GL_RGBA,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pictureWidth_, pictureHeight_, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);
     gl_calls_.genFramebuffers(1, &fbo_);
     gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -136,6 +159,7 @@ void SdlBackend::releaseGl() {
             glDeleteTextures(1, &t.name);
             t.name = 0;
         }
+    renderer_.release();
     if (fbo_) gl_calls_.deleteFramebuffers(1, &fbo_);
     if (fboTexture_) glDeleteTextures(1, &fboTexture_);
     fbo_ = fboTexture_ = 0;
@@ -153,10 +177,7 @@ void SdlBackend::closeWindow() {
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     pending_.clear();
-}
-
-void SdlBackend::setFullscreen(bool fullscreen) {
-    if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    ownFullscreen_ = false;
 }
 
 void SdlBackend::setClearColor(float r, float g, float b, float a) {
@@ -175,13 +196,8 @@ void SdlBackend::bindPicture() {
     flushBatch();
     direct_ = drawableIsPicture();
     gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : fbo_);
-    glViewport(0, 0, pictureWidth_, pictureHeight_);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
     // y grows downward; the picture's top row is the framebuffer's last.
-    glOrtho(0, pictureWidth_, pictureHeight_, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    renderer_.setView(pictureWidth_, pictureHeight_);
 }
 
 void SdlBackend::clearScreen(bool clear) {
@@ -209,7 +225,6 @@ void SdlBackend::showPicture() {
     if (direct_) {
         if (dw == pictureWidth_ && dh == pictureHeight_) {
             if (keepShown_) {
-                glReadBuffer(GL_BACK);
                 glBindTexture(GL_TEXTURE_2D, fboTexture_);
                 glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pictureWidth_, pictureHeight_);
             }
@@ -223,34 +238,25 @@ void SdlBackend::showPicture() {
         // The window changed size while the frame was drawn into it: that frame goes into the
         // offscreen picture and is shown scaled like the ones after it.
         gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, 0);
-        glReadBuffer(GL_BACK);
         glBindTexture(GL_TEXTURE_2D, fboTexture_);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, pictureWidth_, pictureHeight_);
     }
     const PictureView v = fitPicture(pictureWidth_, pictureHeight_, dw, dh);
     gl_calls_.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, dw, dh);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, dw, dh, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    renderer_.setView(dw, dh);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_BLEND);
-    glColor4f(1, 1, 1, 1);
     glBindTexture(GL_TEXTURE_2D, fboTexture_);
     const GLint filter = v.sharp ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     const auto x1 = static_cast<float>(v.x), y1 = static_cast<float>(v.y);
     const auto x2 = static_cast<float>(v.x + v.width), y2 = static_cast<float>(v.y + v.height);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1), glVertex2f(x1, y1);
-    glTexCoord2f(1, 1), glVertex2f(x2, y1);
-    glTexCoord2f(1, 0), glVertex2f(x2, y2);
-    glTexCoord2f(0, 0), glVertex2f(x1, y2);
-    glEnd();
+    // The offscreen picture's rows run bottom to top.
+    const GlVertex corners[4] = {{x1, y1, 0, 1, 1, 1, 1, 1}, {x2, y1, 1, 1, 1, 1, 1, 1},
+                                 {x2, y2, 1, 0, 1, 1, 1, 1}, {x1, y2, 0, 0, 1, 1, 1, 1}};
+    renderer_.drawQuads(corners, 4, true);
     SDL_GL_SwapWindow(window_);
     drawnSinceSwap_ = false;
     shownDirect_ = false;
@@ -328,6 +334,12 @@ std::string SdlBackend::userDataFolder() {
     std::string folder(path);
     SDL_free(path);
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+#ifdef __EMSCRIPTEN__
+    // In a browser this folder is kept in IndexedDB: the page mounts it and reads it in before the
+    // prefs are read, then writes it back after every file written there (web/storage.js).
+    EM_ASM({ if (Module.varnelStorage) Module.varnelStorage.keep(UTF8ToString($0)); }, folder.c_str());
+    while (!EM_ASM_INT({ return !Module.varnelStorage || Module.varnelStorage.ready(); })) SDL_Delay(10);
+#endif
     return folder;
 }
 
