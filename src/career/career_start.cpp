@@ -2,7 +2,6 @@
 
 #include "career/month_advance.h"
 #include "platform/format.h"
-#include "world/calendar.h"
 #include "world/market.h"
 #include "world/random.h"
 #include "world/records.h"
@@ -17,10 +16,6 @@ using world::rnd;
 constexpr int kDrawnBoxers = 2450;
 constexpr int kQuickStartNames = 770;
 constexpr int kQuickStartPoints = 21;
-
-constexpr int16_t kMessageFightDue = 29;
-constexpr int16_t kMessageContractEnds = 14;
-constexpr int16_t kMessageOnlyBoxerLeaves = 31;
 
 void emptyStable() {
     for (int16_t& s : career.manager.stable) s = -1;
@@ -103,32 +98,6 @@ void quickStart() {
     chooseStartingStable();
     rebuildMarket();
     drawReputation();
-}
-
-void listDueFights() {
-    career.calendarFights.fill(-1);
-    int row = 0;
-    for (int f = 0; f < world::kFightCount && row < world::kStableSize; ++f)
-        if (world::isDue(career.fights[f])) career.calendarFights[row++] = static_cast<int16_t>(f);
-}
-
-bool pressAdvance() {
-    auto& process = world::process;
-    for (int16_t f : career.calendarFights) {
-        if (f != -1) {
-            process.pendingMessage = kMessageFightDue;
-            return false;
-        }
-    }
-    for (int16_t b : career.manager.stable) {
-        if (b < 0 || career.boxers[b].contractMonths >= 2 || career.contractWarned) continue;
-        career.contractWarned = 1;
-        process.pendingMessage = career.stableCount > 1 ? kMessageContractEnds : kMessageOnlyBoxerLeaves;
-        return false;
-    }
-    process.pendingEvent = static_cast<int16_t>(rnd(9) + 1);
-    advanceMonth();
-    return true;
 }
 
 }  // namespace career

@@ -1,7 +1,6 @@
 #pragma once
-// How a career begins: the new-manager screen's start and the main menu's quick start, and the
-// calendar's advance button as the command-line tools replay it. These are the rules alone: the
-// screens load their pictures and change the screen around them.
+// How a career begins: the new-manager screen's start and the main menu's quick start. These are the
+// rules alone: the screens load their pictures and change the screen around them.
 #include <cstdint>
 
 namespace career {
@@ -30,13 +29,5 @@ void startCareer();
 // The main menu's quick start from the world just generated: a random manager name, 21 random skill
 // points, every fight record emptied, the stable, the market, the reputation. No month advance.
 void quickStart();
-
-// One press of the calendar's advance button with no picture work: refused while a due fight is
-// listed (message 29); the contract warning (14, or 31 for a single boxer) once a month; otherwise
-// the month's news box type is drawn and the month advances. Returns true when the month advanced.
-bool pressAdvance();
-
-// The calendar's list of due fights as its set-up builds it (up to six, in record order).
-void listDueFights();
 
 }  // namespace career

@@ -2,6 +2,7 @@
 
 #include "career/message_box.h"
 #include "world/market.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/rankings.h"
 #include "world/records.h"
@@ -11,10 +12,6 @@ namespace {
 
 using world::career;
 
-constexpr int16_t kMessageStableFull = 7;
-constexpr int16_t kMessageIncomplete = 20;
-constexpr int16_t kMessageSigned = 21;
-constexpr int16_t kMessageRefused = 22;
 constexpr int kNewBoxerTrainingPoints = 25;
 // The places at the bottom of a ranking an unranked signing can take.
 constexpr int kEntryRankFirst = 95;
@@ -32,7 +29,7 @@ int firstEmptySlot() {
     return -1;
 }
 
-OfferOutcome raise(OfferOutcome outcome, int16_t message) {
+OfferOutcome raise(OfferOutcome outcome, msg::Code message) {
     world::process.pendingMessage = message;
     return outcome;
 }
@@ -61,11 +58,11 @@ void enterRanking(int boxerIndex) {
 OfferOutcome makeOffer(int16_t years, int16_t share) {
     const int16_t candidate = career.hireCandidate;
     if (!validCandidate(candidate) || years == 0 || share == 0)
-        return raise(OfferOutcome::Incomplete, kMessageIncomplete);
-    if (career.stableCount >= world::kStableSize) return raise(OfferOutcome::StableFull, kMessageStableFull);
+        return raise(OfferOutcome::Incomplete, msg::kOfferIncomplete);
+    if (career.stableCount >= world::kStableSize) return raise(OfferOutcome::StableFull, msg::kStableFull);
     // A count that disagrees with the slots (a damaged save) can leave no slot to fill.
     const int slot = firstEmptySlot();
-    if (slot < 0) return raise(OfferOutcome::StableFull, kMessageStableFull);
+    if (slot < 0) return raise(OfferOutcome::StableFull, msg::kStableFull);
 
     const world::Manager& m = career.manager;
     const int yearsFactor = world::rnd(5) + 5;
@@ -74,7 +71,7 @@ OfferOutcome makeOffer(int16_t years, int16_t share) {
     const int valueDivisor = world::rnd(15) + 11;
     const int rankDivisor = world::rnd(5) + 2;
     const int demand = demandOf(b.value, b.rank, valueDivisor, rankDivisor);
-    if (worth <= demand) return raise(OfferOutcome::Refused, kMessageRefused);
+    if (worth <= demand) return raise(OfferOutcome::Refused, msg::kOfferRefused);
 
     b.owner = world::kPlayerStable;
     b.contractMonths = static_cast<int16_t>(years * 12);
@@ -89,15 +86,7 @@ OfferOutcome makeOffer(int16_t years, int16_t share) {
     career.hireCandidate = -1;
     messageInputs.offerYears = years;
     messageInputs.offerShare = share;
-    return raise(OfferOutcome::Signed, kMessageSigned);
-}
-
-bool repeatStep(uint32_t now, uint32_t& clock, int16_t& delay, RepeatRule rule) {
-    if (now - clock <= static_cast<uint32_t>(delay < 0 ? 0 : delay)) return false;
-    clock = now;
-    delay = static_cast<int16_t>(delay - 10);
-    if (delay < 100) delay = rule.floor;
-    return true;
+    return raise(OfferOutcome::Signed, msg::kSigned);
 }
 
 bool stepWithin(int16_t& value, int delta, int lo, int hi) {

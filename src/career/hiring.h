@@ -32,18 +32,6 @@ OfferOutcome makeOffer(int16_t years, int16_t share);
 // boxer or when no such boxer exists.
 void enterRanking(int boxerIndex);
 
-// Hold-to-repeat of the market's steppers. A step is due when more than `delay` milliseconds have
-// passed since `clock`; a due step sets the clock to now and shortens the delay by 10 ms. Below
-// 100 ms the delay becomes `floor` (50 for the filters, 100 for the offer).
-struct RepeatRule {
-    int16_t floor = 50;
-};
-inline constexpr RepeatRule kFilterRepeat{50};
-inline constexpr RepeatRule kOfferRepeat{100};
-bool repeatStep(uint32_t now, uint32_t& clock, int16_t& delay, RepeatRule rule);
-// The delay while the mouse button is up.
-inline constexpr int16_t kRepeatDelayUp = 200;
-
 // One step of a value between lo and hi; true when it stands at the limit it moved towards
 // afterwards (the refusal: the caller sounds it and waits for the release).
 bool stepWithin(int16_t& value, int delta, int lo, int hi);

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "art/menu_sheet.h"
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "platform/system.h"
-#include "art/menu_sheet.h"
 #include "shell/resources.h"
 #include "shell/slots.h"
 #include "shell/texts.h"
+#include "world/message_codes.h"
 #include "world/records.h"
 
 namespace career {
@@ -41,7 +42,7 @@ struct Line {
 };
 
 struct Message {
-    int16_t code;
+    msg::Code code;
     Line lines[4];
 };
 
@@ -53,43 +54,42 @@ constexpr int kTextContractTermsOne = 617, kTextYearsManagedOne = 618;  // 358 a
 constexpr Line A(Arg a, int16_t n, int16_t y) { return {a, n, y}; }
 
 constexpr Message kMessages[] = {
-    {1, {T(283, 300), T(284, 315)}},
-    {2, {A(Arg::TargetRank, 285, 290), T(286, 305), A(Arg::BestRank, 287, 320)}},
-    {3, {T(288, 285), T(289, 300), T(290, 315), T(291, 330)}},
-    {4, {T(292, 285), T(293, 300), T(294, 315), T(295, 330)}},
-    {5, {T(296, 285), T(297, 300), A(Arg::BookedAgainst, 0, 315), T(298, 330)}},
-    {6, {T(299, 285), T(300, 300), T(301, 315), T(302, 330)}},
-    {7, {T(303, 285), T(304, 300), T(305, 315), T(306, 330)}},
-    {8, {T(307, 300), T(308, 315)}},
-    {9, {T(309, 300), T(310, 315)}},
-    {10, {T(311, 300), T(312, 315)}},
-    {11, {T(313, 300), T(314, 315)}},
-    {12, {T(315, 290), A(Arg::RedMonthsLeft, 316, 310), T(317, 330)}},
-    {13, {T(318, 290), T(319, 315)}},
-    {14, {T(320, 280), T(321, 300), T(322, 315), T(323, 330)}},
-    {15, {T(324, 285), T(325, 300), A(Arg::EventMoney, 326, 315), T(327, 330)}},
-    {16, {T(328, 285), A(Arg::EventBoxerName, 0, 300), T(330, 315), T(331, 330)}},
-    {17, {T(kTextCarAccident, 285), A(Arg::EventBoxerName, 0, 300), T(332, 315), T(333, 330)}},
-    {18, {T(334, 285), A(Arg::EventBoxerName, 0, 300), T(335, 315), T(336, 330)}},
-    {19, {T(337, 300), T(338, 315), T(339, 330)}},
-    {20, {T(340, 290), T(341, 305), T(342, 320)}},
-    {21, {T(343, 290), A(Arg::OfferYears, 344, 305), A(Arg::OfferShare, 345, 320)}},
-    {22, {T(346, 285), T(347, 300), T(348, 315), T(349, 330)}},
-    // The own boxer already has a fight in the chosen month: a boxer fights once a month.
-    {23, {T(351, 290), T(352, 305), T(353, 320)}},
-    {24, {T(355, 285), T(356, 300), T(357, 315), A(Arg::ContractTerms, 358, 330)}},
-    {25, {T(359, 285), T(360, 300), T(361, 315), T(362, 330)}},
-    {27, {A(Arg::MessageBoxerName, 0, 285), T(366, 300), T(367, 315)}},
-    {28, {A(Arg::MessageBoxerName, 0, 285), T(368, 300), A(Arg::MessageBoxerAge, 369, 315)}},
-    {29, {T(370, 285), T(371, 300), T(372, 315)}},
-    {30, {T(373, 285), T(374, 300), T(375, 315)}},
-    {31, {T(376, 280), T(377, 300), T(378, 315), T(379, 330)}},
-    {32, {A(Arg::MessageBoxerName, 0, 285), T(380, 300), T(381, 315)}},
-    {33, {T(382, 280), T(383, 300), T(384, 315), T(385, 330)}},
-    {34, {T(386, 280), T(387, 300), T(388, 315), T(389, 330)}},
-    {35, {T(390, 280), T(391, 300), T(392, 315), T(393, 330)}},
-    {40, {T(398, 280), T(399, 300), T(400, 315), T(401, 330)}},
-    {41, {T(402, 280), T(403, 300), A(Arg::YearsManaged, 404, 315), T(405, 330)}},
+    {msg::kOpponentInOwnStable, {T(283, 300), T(284, 315)}},
+    {msg::kOpponentTooStrong, {A(Arg::TargetRank, 285, 290), T(286, 305), A(Arg::BestRank, 287, 320)}},
+    {msg::kCategoriesDiffer, {T(288, 285), T(289, 300), T(290, 315), T(291, 330)}},
+    {msg::kAlreadyBookedThisMonth, {T(292, 285), T(293, 300), T(294, 315), T(295, 330)}},
+    {msg::kOpponentBookedThen, {T(296, 285), T(297, 300), A(Arg::BookedAgainst, 0, 315), T(298, 330)}},
+    {msg::kNoOpponentChosen, {T(299, 285), T(300, 300), T(301, 315), T(302, 330)}},
+    {msg::kStableFull, {T(303, 285), T(304, 300), T(305, 315), T(306, 330)}},
+    {msg::kTalkWentWell, {T(307, 300), T(308, 315)}},
+    {msg::kTalkFailed, {T(309, 300), T(310, 315)}},
+    {msg::kMoraleAtTop, {T(311, 300), T(312, 315)}},
+    {msg::kCannotReleaseLast, {T(313, 300), T(314, 315)}},
+    {msg::kInTheRed, {T(315, 290), A(Arg::RedMonthsLeft, 316, 310), T(317, 330)}},
+    {msg::kBankrupt, {T(318, 290), T(319, 315)}},
+    {msg::kContractEnds, {T(320, 280), T(321, 300), T(322, 315), T(323, 330)}},
+    {msg::kEventMoney, {T(324, 285), T(325, 300), A(Arg::EventMoney, 326, 315), T(327, 330)}},
+    {msg::kEventMorale, {T(328, 285), A(Arg::EventBoxerName, 0, 300), T(330, 315), T(331, 330)}},
+    {msg::kEventFitness, {T(kTextCarAccident, 285), A(Arg::EventBoxerName, 0, 300), T(332, 315), T(333, 330)}},
+    {msg::kEventPotential, {T(334, 285), A(Arg::EventBoxerName, 0, 300), T(335, 315), T(336, 330)}},
+    {msg::kNoSlotChosen, {T(337, 300), T(338, 315), T(339, 330)}},
+    {msg::kOfferIncomplete, {T(340, 290), T(341, 305), T(342, 320)}},
+    {msg::kSigned, {T(343, 290), A(Arg::OfferYears, 344, 305), A(Arg::OfferShare, 345, 320)}},
+    {msg::kOfferRefused, {T(346, 285), T(347, 300), T(348, 315), T(349, 330)}},
+    {msg::kOwnFightThatMonth, {T(351, 290), T(352, 305), T(353, 320)}},
+    {msg::kContractRenewed, {T(355, 285), T(356, 300), T(357, 315), A(Arg::ContractTerms, 358, 330)}},
+    {msg::kTooEarlyToRenew, {T(359, 285), T(360, 300), T(361, 315), T(362, 330)}},
+    {msg::kRetirementAnnounced, {A(Arg::MessageBoxerName, 0, 285), T(366, 300), T(367, 315)}},
+    {msg::kRetired, {A(Arg::MessageBoxerName, 0, 285), T(368, 300), A(Arg::MessageBoxerAge, 369, 315)}},
+    {msg::kFightsLeft, {T(370, 285), T(371, 300), T(372, 315)}},
+    {msg::kAlreadyFoughtThisMonth, {T(373, 285), T(374, 300), T(375, 315)}},
+    {msg::kOnlyBoxerLeaves, {T(376, 280), T(377, 300), T(378, 315), T(379, 330)}},
+    {msg::kContractExpired, {A(Arg::MessageBoxerName, 0, 285), T(380, 300), T(381, 315)}},
+    {msg::kLastContractExpired, {T(382, 280), T(383, 300), T(384, 315), T(385, 330)}},
+    {msg::kNotFitToFight, {T(386, 280), T(387, 300), T(388, 315), T(389, 330)}},
+    {msg::kCannotReleaseBooked, {T(390, 280), T(391, 300), T(392, 315), T(393, 330)}},
+    {msg::kManagerSixty, {T(398, 280), T(399, 300), T(400, 315), T(401, 330)}},
+    {msg::kManagerRetires, {T(402, 280), T(403, 300), A(Arg::YearsManaged, 404, 315), T(405, 330)}},
 };
 
 const Message* find(int code) {
@@ -98,17 +98,15 @@ const Message* find(int code) {
     return nullptr;
 }
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
-
 // First name and surname through localized text 329, as every other text names a boxer; a boxer
 // known by his first name alone is called by it.
 std::string nameOf(int b) {
-    if (!validBoxer(b)) return {};
+    if (!world::validBoxer(b)) return {};
     if (career.boxers[b].nation == 9) return world::firstNameOf(b);
     return platform::formatText(shell::text(329), {world::firstNameOf(b), world::surnameOf(b)});
 }
 
-int rankOf(int b) { return validBoxer(b) ? career.boxers[b].rank : 0; }
+int rankOf(int b) { return world::validBoxer(b) ? career.boxers[b].rank : 0; }
 
 // The stable boxer already booked against challengeTarget in the month the rankings screen chose:
 // boxerA of the record against him on that date (the opponent has one fight a month).
@@ -122,7 +120,7 @@ std::string bookedAgainst() {
             break;
         }
     }
-    if (!validBoxer(mine)) return {};
+    if (!world::validBoxer(mine)) return {};
     if (career.boxers[mine].nation == 9)
         return platform::formatText(shell::text(kTextFirstNameRank), {world::firstNameOf(mine), rankOf(mine)});
     return platform::formatText(shell::text(kTextNameRank),
@@ -145,14 +143,14 @@ std::string lineText(const Line& line) {
         }
         case Arg::MessageBoxerName: return nameOf(career.messageBoxer);
         case Arg::MessageBoxerAge:
-            return validBoxer(career.messageBoxer)
+            return world::validBoxer(career.messageBoxer)
                        ? platform::formatText(t, {static_cast<int>(career.boxers[career.messageBoxer].age)})
                        : std::string();
         case Arg::OfferYears: return platform::formatText(t, {static_cast<int>(messageInputs.offerYears)});
         case Arg::OfferShare: return platform::formatText(t, {static_cast<int>(messageInputs.offerShare)});
         case Arg::ContractTerms: {
             const int b = career.selectedBoxer;
-            if (!validBoxer(b)) return {};
+            if (!world::validBoxer(b)) return {};
             const int months = career.boxers[b].contractMonths;
             return platform::formatText(shell::countText(line.text, kTextContractTermsOne, months),
                                         {months, static_cast<int>(career.boxers[b].purseShare)});
@@ -184,7 +182,7 @@ void drawMessageBox() {
 
     const Message* m = find(code);
     if (!m) return;
-    const bool picture = code >= 15 && code <= 18;
+    const bool picture = code >= msg::kEventMoney && code <= msg::kEventPotential;  // the events' pictures
     if (picture) shell::drawSlotFrame(slot::kEvent, 205, 280, 1);
     const int x1 = picture ? 360 : 300;
     for (const Line& line : m->lines) {

@@ -18,6 +18,7 @@ inline MessageInputs messageInputs;
 // news box is up): a blue box with a black title bar and the lines of the pending code.
 void drawMessageBox();
 
-// The message codes the game raises (1..41); a code outside the table draws the empty box.
+// The codes the game raises are named in world/message_codes.h; a code outside the table draws the
+// empty box.
 
 }  // namespace career

@@ -5,6 +5,7 @@
 #include "platform/format.h"
 #include "shell/resources.h"
 #include "shell/slots.h"
+#include "world/message_codes.h"
 #include "world/money.h"
 #include "world/random.h"
 #include "world/records.h"
@@ -17,28 +18,17 @@ using world::career;
 using world::process;
 using world::rnd;
 
-// Messages raised here (the message box shows their texts).
-constexpr int16_t kMsgInTheRed = 12;
-constexpr int16_t kMsgBankrupt = 13;
-constexpr int16_t kMsgEventMoney = 15;
-constexpr int16_t kMsgEventMorale = 16;
-constexpr int16_t kMsgEventFitness = 17;
-constexpr int16_t kMsgEventPotential = 18;
-constexpr int16_t kMsgRetirementAnnounced = 27;
-constexpr int16_t kMsgRetired = 28;
-constexpr int16_t kMsgContractExpired = 32;
-constexpr int16_t kMsgLastContractExpired = 33;
-constexpr int16_t kMsgManagerSixty = 40;
-constexpr int16_t kMsgManagerRetires = 41;
+using world::kPower, world::kToughness, world::kStamina, world::kFootwork, world::kDefence, world::kCharisma,
+    world::kSpeed;
 
 // The six trainable skills in the order the month works through them, and the skill each training
 // type trains.
-constexpr int kTrainable[6] = {1, 3, 2, 0, 6, 4};
-constexpr int kTrainedSkill[6] = {1, 3, 2, 0, 6, 4};
+constexpr int kTrainable[6] = {kToughness, kFootwork, kStamina, kPower, kSpeed, kDefence};
+constexpr int kTrainedSkill[6] = {kToughness, kFootwork, kStamina, kPower, kSpeed, kDefence};
 
 bool messagePending() { return process.pendingMessage > 0; }
 
-void endCareer(int16_t message) {
+void endCareer(msg::Code message) {
     process.pendingMessage = message;
     process.returnToMainMenu = true;
 }
@@ -84,7 +74,7 @@ void trainAndOffer(int i, int m) {
     if (b.fitness > 10) b.fitness = 10;
 
     const int r = rnd((18 - b.category) * 5);
-    if (static_cast<float>(r) < b.skill[5] && career.sponsorMonths[i] == 0) {
+    if (static_cast<float>(r) < b.skill[kCharisma] && career.sponsorMonths[i] == 0) {
         const int d = rnd(99);
         career.sponsorActive[i] = 0;
         int amount = rnd(2);
@@ -115,10 +105,10 @@ bool runStable(int m) {
         --b.contractMonths;
         if (b.contractMonths < 1) {
             if (career.stableCount == 1) {
-                endCareer(kMsgLastContractExpired);
+                endCareer(msg::kLastContractExpired);
                 return false;
             }
-            process.pendingMessage = kMsgContractExpired;
+            process.pendingMessage = msg::kContractExpired;
             career.messageBoxer = career.manager.stable[i];
             b.owner = world::kFreeAgent;
             world::closeStableSlot(i, world::kFreeAgent);
@@ -135,14 +125,14 @@ bool runStable(int m) {
 void ageBoxer(world::Boxer& b) {
     ++b.age;
     if (b.age <= 33) return;
-    // Each reduction is its own draw, in this order; skills 0 and 5 do not age.
-    const int order[5] = {2, 1, 3, 1, 4};
+    // Each reduction is its own draw, in this order; power and charisma do not age.
+    const int order[5] = {kStamina, kToughness, kFootwork, kToughness, kDefence};
     for (int s : order) {
         b.skill[s] -= static_cast<float>(rnd(4) + 1);
         b.potential[s] = static_cast<int16_t>(b.potential[s] - (rnd(4) + 1));
     }
-    b.skill[6] -= static_cast<float>(rnd(2) + 1);
-    b.potential[6] = static_cast<int16_t>(b.potential[6] - (rnd(2) + 1));
+    b.skill[kSpeed] -= static_cast<float>(rnd(2) + 1);
+    b.potential[kSpeed] = static_cast<int16_t>(b.potential[kSpeed] - (rnd(2) + 1));
 }
 
 // The turn of the year: ageing, retirements and the manager's birthday. False when the career ends here.
@@ -155,10 +145,10 @@ bool yearEnd() {
             // The last boxer retiring would leave an empty stable: the career ends as when the last
             // contract runs out.
             if (career.stableCount <= 1) {
-                endCareer(kMsgLastContractExpired);
+                endCareer(msg::kLastContractExpired);
                 return false;
             }
-            process.pendingMessage = kMsgRetired;
+            process.pendingMessage = msg::kRetired;
             career.messageBoxer = career.manager.stable[i];
             slotBoxer(i).owner = world::kRetired;
             world::closeStableSlot(i, world::kRetired);
@@ -170,7 +160,7 @@ bool yearEnd() {
             const bool persuaded = career.manager.skillPersuasion >= rnd(50);
             if (!persuaded && !messagePending() && career.stableCount > 1) {
                 b.retiring = 1;
-                process.pendingMessage = kMsgRetirementAnnounced;
+                process.pendingMessage = msg::kRetirementAnnounced;
                 career.messageBoxer = career.manager.stable[i];
             }
         }
@@ -183,13 +173,13 @@ bool yearEnd() {
 void randomEvent() {
     const int e = rnd(150);
     if (e >= 5 || messagePending()) return;
-    process.pendingMessage = static_cast<int16_t>(rnd(4) + kMsgEventMoney);
+    process.pendingMessage = static_cast<int16_t>(rnd(4) + msg::kEventMoney);
     career.eventValue = static_cast<int16_t>(rnd(5) + 1);
-    const int event = process.pendingMessage - kMsgEventMoney + 1;
+    const int event = process.pendingMessage - msg::kEventMoney + 1;
     // The event's picture goes into its slot, which the message box shows beside its lines.
     shell::freePicture(shell::slot::kEvent);
     shell::loadPicture(shell::slot::kEvent, platform::formatText("gfx//random%02d.jpg", {event}));
-    if (process.pendingMessage == kMsgEventMoney) {
+    if (process.pendingMessage == msg::kEventMoney) {
         world::addMoney(career.eventValue * 100);
         world::bookFanIncome(career.eventValue * 100);
         return;
@@ -198,11 +188,11 @@ void randomEvent() {
     const int16_t who = career.manager.stable[career.eventValue];
     if (who < 0) return;  // an empty stable has nobody to hit
     world::Boxer& b = career.boxers[who];
-    if (process.pendingMessage == kMsgEventMorale) {
+    if (process.pendingMessage == msg::kEventMorale) {
         b.morale = 1;
-    } else if (process.pendingMessage == kMsgEventFitness) {
+    } else if (process.pendingMessage == msg::kEventFitness) {
         b.fitness = 1;
-    } else if (process.pendingMessage == kMsgEventPotential) {
+    } else if (process.pendingMessage == msg::kEventPotential) {
         for (int s : {4, 0, 3, 2, 5, 1}) b.potential[s] = static_cast<int16_t>(b.potential[s] + rnd(2));
     }
 }
@@ -240,11 +230,11 @@ void advanceMonth() {
     recomputePrices();
 
     if (career.money < 0 && process.redMonths < 6) {
-        process.pendingMessage = kMsgInTheRed;
+        process.pendingMessage = msg::kInTheRed;
         ++process.redMonths;
     }
     if (career.money < 0 && process.redMonths == 6) {
-        endCareer(kMsgBankrupt);
+        endCareer(msg::kBankrupt);
         process.redMonths = 0;
     }
 
@@ -265,7 +255,7 @@ void advanceMonth() {
     // Charisma income is income of the month: it goes into the bank as well as into the row.
     float c = 1.0f;
     for (int i = 0; i < world::kStableSize; ++i)
-        if (career.manager.stable[i] >= 0) c = std::trunc(c + slotBoxer(i).skill[5] / 25.0f);
+        if (career.manager.stable[i] >= 0) c = std::trunc(c + slotBoxer(i).skill[kCharisma] / 25.0f);
     const int cap = c < 1.0f ? 1 : static_cast<int>(c);
     const int16_t charisma = static_cast<int16_t>(rnd(cap));
     career.monthIncome[m2][2] = charisma;
@@ -286,10 +276,10 @@ void advanceMonth() {
     randomEvent();
 
     if (!messagePending() && career.manager.age == 60 && career.ageWarningShown == 0) {
-        process.pendingMessage = kMsgManagerSixty;
+        process.pendingMessage = msg::kManagerSixty;
         career.ageWarningShown = 1;
     }
-    if (career.manager.age == 61) endCareer(kMsgManagerRetires);
+    if (career.manager.age == 61) endCareer(msg::kManagerRetires);
 
     tidyStable();
     career.selectedBoxer = -1;

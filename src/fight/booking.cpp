@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "fight/bout_state.h"
-#include "world/money.h"
 #include "world/rankings.h"
 #include "world/random.h"
 
@@ -65,7 +64,6 @@ void bookLoss(const world::Fight& f) {
     }
 }
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 }  // namespace
 
@@ -73,7 +71,7 @@ void recordResult() {
     const int current = world::career.currentFight;
     if (current < 0 || current >= world::kFightCount || bout.bookedFight == current) return;
     const world::Fight& f = world::career.fights[static_cast<size_t>(current)];
-    if (!validBoxer(f.boxerA) || !validBoxer(f.boxerB)) return;
+    if (!world::validBoxer(f.boxerA) || !world::validBoxer(f.boxerB)) return;
     bout.bookedFight = static_cast<int16_t>(current);
 
     world::career.selectedBoxer = -1;
@@ -85,25 +83,6 @@ void recordResult() {
         bookWin(f);
     else if (f.winner == f.boxerB)
         bookLoss(f);
-}
-
-int purseCut() {
-    const world::Fight& f = currentFightRecord();
-    const int b = f.boxerA;
-    const int share = validBoxer(b) ? world::career.boxers[static_cast<size_t>(b)].purseShare : 0;
-    return std::max(f.purse * share / 100, 1);
-}
-
-void collectPurse() {
-    const int net = currentFightRecord().purse - purseCut();
-    world::CareerState& c = world::career;
-    world::addMoney(net);
-    c.careerEarnings = world::saturatingAdd(c.careerEarnings, net);
-    if (c.month >= 0 && c.month < 12) {
-        int16_t& income = c.monthIncome[c.month][0];
-        income = world::saturatingAdd(income, net);
-    }
-    bout.bookedFight = -1;
 }
 
 const char* resultPicture() {

@@ -24,11 +24,10 @@ constexpr int kTextKeepsDistance = 597;
 constexpr int kTextPunches = 598;
 constexpr int kTextCategories = 660;  // + category 1..17
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 // The name a line uses for a boxer: the surname, or the first name of a boxer known by it alone.
 std::string lineName(int b) {
-    if (!validBoxer(b)) return "";
+    if (!world::validBoxer(b)) return "";
     if (world::career.boxers[static_cast<size_t>(b)].nation == 9) return world::firstNameOf(b);
     return world::surnameOf(b);
 }
@@ -41,7 +40,7 @@ int winner() { return currentFightRecord().winner; }
 // language (text 660 + category), else the data file's.
 std::string categoryName(TextLookup text) {
     const int b = boxerA();
-    if (!validBoxer(b)) return "";
+    if (!world::validBoxer(b)) return "";
     const int c = world::career.boxers[static_cast<size_t>(b)].category;
     if (c < 1 || c > world::kCategoryCount) return "";
     const char* t = text(kTextCategories + c);
@@ -79,7 +78,7 @@ void write(CommentLine& line, int16_t kind, const char* format, platform::Format
 // The hand of a punch line, from the puncher's stance: mostly the lead hand's opposite. True for the
 // right hand.
 bool rightHandOf(int b) {
-    const bool orthodox = validBoxer(b) && world::career.boxers[static_cast<size_t>(b)].stance == 1;
+    const bool orthodox = world::validBoxer(b) && world::career.boxers[static_cast<size_t>(b)].stance == 1;
     bool right = !orthodox;
     if (world::rnd(11) > 4) right = orthodox;
     return right;

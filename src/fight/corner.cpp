@@ -13,7 +13,9 @@ struct Pools {
 };
 
 Pools fullPools(const world::Boxer& b) {
-    return {b.skill[0] + b.skill[6], b.skill[1] + b.skill[4], b.skill[3] + b.skill[2]};
+    using world::kPower, world::kSpeed, world::kToughness, world::kDefence, world::kFootwork, world::kStamina;
+    return {b.skill[kPower] + b.skill[kSpeed], b.skill[kToughness] + b.skill[kDefence],
+            b.skill[kFootwork] + b.skill[kStamina]};
 }
 
 // A pool below half its full value gets full / divisor back; the divisor is drawn only then.

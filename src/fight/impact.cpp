@@ -119,7 +119,7 @@ void getUpTest(int i) {
     if (!(static_cast<float>(g) < s.health || world::rnd(125) == 37)) return;
     if (s.health < 3.0f) {
         const world::Boxer& b = boxerOf(i);
-        s.health += (b.skill[1] + b.skill[4]) / static_cast<float>(world::rnd(5) + 2);
+        s.health += (b.skill[world::kToughness] + b.skill[world::kDefence]) / static_cast<float>(world::rnd(5) + 2);
     }
     play(FightSound::Crowd);
     setVolume(FightSound::Crowd, 100);

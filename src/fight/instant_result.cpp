@@ -24,14 +24,13 @@ void clearBookedFlag(int boxerIndex) {
         }
 }
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 }  // namespace
 
 void instantResult(int f) {
     if (f < 0 || f >= world::kFightCount) return;
     world::Fight& fight = world::career.fights[static_cast<size_t>(f)];
-    if (!validBoxer(fight.boxerA) || !validBoxer(fight.boxerB)) return;
+    if (!world::validBoxer(fight.boxerA) || !world::validBoxer(fight.boxerB)) return;
     const int16_t a = fight.boxerA, b = fight.boxerB;
     const int rounds = fight.rounds;
     clearBookedFlag(a);

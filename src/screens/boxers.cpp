@@ -4,10 +4,10 @@
 
 #include "art/menu_sheet.h"
 #include "art/panels_sheet.h"
+#include "career/stable.h"
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "platform/timer.h"
-#include "screens/boxers_rules.h"
 #include "screens/career_frame.h"
 #include "screens/skill_panel.h"
 #include "shell/overlays.h"
@@ -24,28 +24,9 @@ using shell::Help;
 using world::career;
 namespace menu = art::menu;
 namespace slot = shell::slot;
+namespace stable = career::stable;
 
-enum Id : int16_t {
-    kPortraitView = 7,
-    kHistoryView,
-    kTabSkills,  // 9..12: the four pages
-    kTabTraining,
-    kTabPersonal,
-    kTabContract,
-    kFirstRow,  // 13..18: one per boxer of the stable
-    // Training page.
-    kLowerFirst = 19,   // 19..21 lower types 0..2
-    kRaiseFirst = 22,   // 22..24 raise types 0..2
-    kLowerSecond = 25,  // 25..27 lower types 3..5
-    kRaiseSecond = 28,  // 28..30 raise types 3..5
-    kReset = 31,
-    kTrainingCount,
-    // Condition page.
-    kTalk = 19,
-    kRelease,
-    kRenew,
-    kContractCount,
-};
+using namespace ids::boxers;  // the button ids, in the screen's header for its tests
 
 constexpr int16_t kProfileSkills = 1, kProfileTraining = 2, kProfilePersonal = 3, kProfileContract = 4;
 constexpr int16_t kRepeatStart = 200;  // ms between the first steps of a held training button
@@ -55,7 +36,6 @@ struct {
     int16_t repeatDelay = kRepeatStart;
 } data;
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 int selectedSlot() { return career.selectedSlot >= 0 && career.selectedSlot < world::kStableSize ? career.selectedSlot : 0; }
 bool onSkillsPage() { return career.profileTab == kProfileSkills; }
 bool onTrainingPage() { return career.profileTab == kProfileTraining; }
@@ -76,16 +56,16 @@ void showReleaseFee() {
 }
 
 constexpr std::array<Help, 18> kOwnHelp = {
-    Help::hovered(7, 7, {{149, 550}}),
-    Help::hovered(8, 8, {{150, 550}}),
-    Help::hovered(9, 9, {{151, 540}, {152, 560}}),
-    Help::hovered(10, 10, {{153, 540}, {154, 560}}),
-    Help::hovered(11, 11, {{155, 550}}),
-    Help::hovered(12, 12, {{156, 540}, {157, 560}}),
-    Help::hovered(13, 17, {{158, 535}, {159, 550}, {160, 565}}),
-    Help::hovered(19, 19, {{161, 540}, {162, 560}}, onContractPage),
-    Help::hovered(20, 20, {{163, 540}}, onContractPage, showReleaseFee),
-    Help::hovered(21, 21, {{164, 540}, {165, 560}}, onContractPage),
+    Help::hovered(kPortraitView, kPortraitView, {{149, 550}}),
+    Help::hovered(kHistoryView, kHistoryView, {{150, 550}}),
+    Help::hovered(kTabSkills, kTabSkills, {{151, 540}, {152, 560}}),
+    Help::hovered(kTabTraining, kTabTraining, {{153, 540}, {154, 560}}),
+    Help::hovered(kTabPersonal, kTabPersonal, {{155, 550}}),
+    Help::hovered(kTabContract, kTabContract, {{156, 540}, {157, 560}}),
+    Help::hovered(kFirstRow, kFirstRow + 4, {{158, 535}, {159, 550}, {160, 565}}),
+    Help::hovered(kTalk, kTalk, {{161, 540}, {162, 560}}, onContractPage),
+    Help::hovered(kRelease, kRelease, {{163, 540}}, onContractPage, showReleaseFee),
+    Help::hovered(kRenew, kRenew, {{164, 540}, {165, 560}}, onContractPage),
     // The pages' own lines: the stance, the training types, the personal data.
     Help::over({230, 465, 408, 482}, {{427, 550}}, onSkillsPage),
     Help::over({49, 397, 225, 412}, {{430, 550}}, onTrainingPage),
@@ -152,7 +132,7 @@ void definePageButtons() {
 
 void loadPortrait() {
     shell::freePicture(slot::kPortrait);
-    if (!validBoxer(career.selectedBoxer)) return;
+    if (!world::validBoxer(career.selectedBoxer)) return;
     const int portrait = career.boxers[career.selectedBoxer].portrait;
     shell::loadPicture(slot::kPortrait, platform::formatText("gfx\\boxer%02d.jpg", {portrait}));
 }
@@ -177,7 +157,7 @@ void setUp() {
     int row = 0;
     for (int16_t b : career.manager.stable) {
         if (b < 0) continue;
-        const int group = validBoxer(b) ? stable::rowGroup(career.boxers[b].category) : 3;
+        const int group = world::validBoxer(b) ? stable::rowGroup(career.boxers[b].category) : 3;
         shell::defineButton({static_cast<int16_t>(kFirstRow + row), menu::stableRow(group), 434,
                              static_cast<int16_t>(110 + 65 * row), slot::kMenu});
         ++row;
@@ -239,8 +219,11 @@ void drawSkillsPage(const world::Boxer& b) {
     struct Track {
         int skill, x0, y;
     };
-    constexpr Track kTracks[7] = {{0, 50, 400},  {2, 50, 423},  {1, 50, 446}, {3, 234, 400},
-                                  {4, 234, 423}, {6, 234, 446}, {5, 50, 469}};
+    using world::kPower, world::kToughness, world::kStamina, world::kFootwork, world::kDefence, world::kCharisma,
+        world::kSpeed;
+    constexpr Track kTracks[7] = {{kPower, 50, 400},    {kStamina, 50, 423}, {kToughness, 50, 446},
+                                  {kFootwork, 234, 400}, {kDefence, 234, 423}, {kSpeed, 234, 446},
+                                  {kCharisma, 50, 469}};
     const float q = stable::ceilingFactor(career.manager.skillInsight);
     // Every bar first, then the numbers: a bar lies in its own row, left of its number.
     for (const Track& t : kTracks) {
@@ -338,7 +321,7 @@ void drawStableList() {
     row = 0;
     for (int16_t b : career.manager.stable) {
         if (b < 0) continue;
-        if (validBoxer(b)) {
+        if (world::validBoxer(b)) {
             const world::Boxer& boxer = career.boxers[b];
             const bool nationKnown = boxer.nation >= 1 && boxer.nation <= world::kNationCount;
             const char* nation = nationKnown ? world::refs.nations[boxer.nation].shortName : "";
@@ -365,7 +348,7 @@ bool portraitFillsFrame() {
 // The portrait, the tab column and the profile page cover much of the left panel, and the panels the
 // background: only what shows of each is drawn.
 void draw() {
-    const bool selected = validBoxer(career.selectedBoxer);
+    const bool selected = world::validBoxer(career.selectedBoxer);
     const bool pageShown = selected && career.profileTab >= kProfileSkills && career.profileTab <= kProfileContract;
     drawCareerBackgroundAround({slot::kPanelLeft, slot::kPanelRight2});
     drawPanelParts(art::panels::kLeftAroundProfile, {});
@@ -433,8 +416,13 @@ void selectTab() {
 }
 
 void holdTraining() {
-    const stable::Held held = stable::holdTraining(selectedSlot(), shell::buttons.hoveredButton, platform::millis(),
-                                                   shell::state.repeatClock, data.repeatDelay);
+    // Four rows of three: lower types 0..2, raise 0..2, lower 3..5, raise 3..5.
+    const int id = shell::buttons.hoveredButton;
+    if (id < kLowerFirst || id > kRaiseSecond + 2) return;
+    const int type = (id - kLowerFirst) % 3 + (id >= kLowerSecond ? 3 : 0);
+    const bool raise = id >= kRaiseSecond || (id >= kRaiseFirst && id < kLowerSecond);
+    const stable::Held held =
+        stable::holdTraining(selectedSlot(), type, raise, platform::millis(), shell::state.repeatClock, data.repeatDelay);
     if (held == stable::Held::RefusedAloud) shell::playSound(shell::Sound::Cancel);
 }
 
@@ -445,13 +433,13 @@ void talk() {
     if (career.motivateUsed[selectedSlot()]) return;
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
-    world::process.pendingMessage = static_cast<int16_t>(stable::motivationTalk(selectedSlot()));
+    world::process.pendingMessage = static_cast<int16_t>(stable::talk(selectedSlot()));
     defineTalkButton();
 }
 
 void release() {
     shell::waitMouseRelease();
-    const int refusal = stable::releaseBoxer(selectedSlot());
+    const int refusal = stable::release(selectedSlot());
     if (refusal != 0) {
         world::process.pendingMessage = static_cast<int16_t>(refusal);
         shell::playSound(shell::Sound::Cancel);
@@ -462,7 +450,7 @@ void release() {
 }
 
 void renew() {
-    const int message = stable::renewContract(career.selectedBoxer);
+    const int message = stable::renew(career.selectedBoxer);
     if (message != 0) world::process.pendingMessage = static_cast<int16_t>(message);
 }
 
@@ -478,10 +466,12 @@ constexpr Click kClicks[] = {
 };
 
 constexpr Click kTrainingClicks[] = {
-    {19, holdTraining, ClickMode::Own}, {20, holdTraining, ClickMode::Own}, {21, holdTraining, ClickMode::Own},
-    {22, holdTraining, ClickMode::Own}, {23, holdTraining, ClickMode::Own}, {24, holdTraining, ClickMode::Own},
-    {25, holdTraining, ClickMode::Own}, {26, holdTraining, ClickMode::Own}, {27, holdTraining, ClickMode::Own},
-    {28, holdTraining, ClickMode::Own}, {29, holdTraining, ClickMode::Own}, {30, holdTraining, ClickMode::Own},
+    {kLowerFirst, holdTraining, ClickMode::Own},      {kLowerFirst + 1, holdTraining, ClickMode::Own},
+    {kLowerFirst + 2, holdTraining, ClickMode::Own},  {kRaiseFirst, holdTraining, ClickMode::Own},
+    {kRaiseFirst + 1, holdTraining, ClickMode::Own},  {kRaiseFirst + 2, holdTraining, ClickMode::Own},
+    {kLowerSecond, holdTraining, ClickMode::Own},     {kLowerSecond + 1, holdTraining, ClickMode::Own},
+    {kLowerSecond + 2, holdTraining, ClickMode::Own}, {kRaiseSecond, holdTraining, ClickMode::Own},
+    {kRaiseSecond + 1, holdTraining, ClickMode::Own}, {kRaiseSecond + 2, holdTraining, ClickMode::Own},
     {kReset, resetPlan},
 };
 

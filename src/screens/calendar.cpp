@@ -6,9 +6,7 @@
 #include <string>
 
 #include "art/menu_sheet.h"
-#include "career/month_advance.h"
-#include "fight/bout_state.h"
-#include "fight/instant_result.h"
+#include "career/fight_night.h"
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "screens/career_frame.h"
@@ -17,8 +15,6 @@
 #include "shell/slots.h"
 #include "shell/state.h"
 #include "shell/texts.h"
-#include "world/calendar.h"
-#include "world/random.h"
 #include "world/records.h"
 
 namespace screens {
@@ -28,17 +24,9 @@ using platform::formatText;
 using shell::Help;
 using world::career;
 
-enum Id : int16_t {
-    kPlayFirst = 7,      // 7..12: play row k in the ring
-    kInstantFirst = 13,  // 13..18: the instant result of row k
-    kAdvance = 19,
-    kButtonCount,
-};
+using namespace ids::calendar;  // the button ids, in the screen's header for its tests
 
 constexpr int kRows = world::kStableSize;
-constexpr int16_t kMsgFightsLeft = 29;
-constexpr int16_t kMsgContractEnds = 14;
-constexpr int16_t kMsgLastContractEnds = 31;
 
 // Text numbers.
 constexpr int kTextNoFight = 134;
@@ -58,7 +46,6 @@ constexpr int kTextFormWin = 652, kTextFormLoss = 653, kTextFormDraw = 654;  // 
 
 int rowY(int k) { return 64 * k; }
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 const shell::ButtonDef kAdvanceButton{kAdvance, art::menu::kAdvance, 339, 462, shell::slot::kMenu};
 
@@ -71,36 +58,19 @@ void defineRowButtons(int k) {
 void setUp() {
     careerFrameSetUp();
     shell::loadPicture(shell::slot::kSkillPoint, "gfx\\SKILLPOINT.tga");
-    career.calendarFights.fill(-1);
     shell::defineButton(kAdvanceButton);
-    // Up to six due fights in index order; any further ones show once some have been played.
-    int rows = 0;
-    for (int f = 0; f < world::kFightCount && rows < kRows; ++f)
-        if (world::isDue(career.fights[static_cast<size_t>(f)])) career.calendarFights[static_cast<size_t>(rows++)] = static_cast<int16_t>(f);
-    for (int k = 0; k < rows; ++k) defineRowButtons(k);
+    career::listDueFights();
+    for (int k = 0; k < kRows; ++k)
+        if (career.calendarFights[static_cast<size_t>(k)] != -1) defineRowButtons(k);
     shell::buttons.buttonCount = kButtonCount;
 }
 
 // ---- input ----
 
+void loadCalendarPicture() { shell::loadPicture(shell::slot::kCalendar, "gfx\\CALENDAR.jpg"); }
+
 void advance() {
-    for (int16_t f : career.calendarFights) {
-        if (f != -1) {
-            world::process.pendingMessage = kMsgFightsLeft;
-            return;
-        }
-    }
-    // A contract that ends with this advance is pointed out once a month; the next click advances.
-    for (int16_t b : career.manager.stable) {
-        if (!validBoxer(b) || career.boxers[static_cast<size_t>(b)].contractMonths >= 2) continue;
-        if (career.contractWarned) break;
-        career.contractWarned = 1;
-        world::process.pendingMessage = career.stableCount > 1 ? kMsgContractEnds : kMsgLastContractEnds;
-        return;
-    }
-    shell::loadPicture(shell::slot::kCalendar, "gfx\\CALENDAR.jpg");
-    world::process.pendingEvent = static_cast<int16_t>(world::rnd(9) + 1);
-    career::advanceMonth();
+    if (!career::pressAdvance(loadCalendarPicture)) return;
     // The new month's due fights are listed at once: a stale list would let the next click turn the
     // month past them.
     shell::setUpScreen();
@@ -108,28 +78,13 @@ void advance() {
 
 int rowFight(int k) { return k >= 0 && k < kRows ? career.calendarFights[static_cast<size_t>(k)] : -1; }
 
-void releaseBooking(int boxer) {
-    for (int i = 0; i < world::kStableSize; ++i)
-        if (career.manager.stable[static_cast<size_t>(i)] == boxer) {
-            career.fightBooked[static_cast<size_t>(i)] = 0;
-            career.bookingRecord[static_cast<size_t>(i)] = -1;
-        }
-}
-
 void play(int k) {
-    const int f = rowFight(k);
-    if (f < 0) return;
-    releaseBooking(career.fights[static_cast<size_t>(f)].boxerA);
-    fight::beginFight(f);
+    if (!career::playDueFight(rowFight(k))) return;
     shell::goToScreen(shell::kPreFight);
 }
 
 void instant(int k) {
-    const int f = rowFight(k);
-    if (f < 0) return;
-    fight::instantResult(f);
-    career.currentFight = static_cast<int16_t>(f);
-    fight::bout.bookedFight = -1;
+    if (!career::resolveDueFight(rowFight(k))) return;
     shell::goToScreen(shell::kFightResult);
 }
 
@@ -157,14 +112,14 @@ void input() { shell::dispatchClick(kClicks); }
 const platform::BitmapFont& font() { return shell::font(); }
 
 std::string_view categoryName(int boxer) {
-    if (!validBoxer(boxer)) return {};
+    if (!world::validBoxer(boxer)) return {};
     return shell::categoryName(career.boxers[static_cast<size_t>(boxer)].category);
 }
 
 // "F. Surname - F. Surname"; a boxer known by his first name alone shows it whole.
 std::string pairing(const world::Fight& f) {
-    const bool aAlone = validBoxer(f.boxerA) && career.boxers[static_cast<size_t>(f.boxerA)].nation == 9;
-    const bool bAlone = validBoxer(f.boxerB) && career.boxers[static_cast<size_t>(f.boxerB)].nation == 9;
+    const bool aAlone = world::validBoxer(f.boxerA) && career.boxers[static_cast<size_t>(f.boxerA)].nation == 9;
+    const bool bAlone = world::validBoxer(f.boxerB) && career.boxers[static_cast<size_t>(f.boxerB)].nation == 9;
     const char *firstA = world::firstNameOf(f.boxerA), *surA = world::surnameOf(f.boxerA);
     const char *firstB = world::firstNameOf(f.boxerB), *surB = world::surnameOf(f.boxerB);
     if (aAlone) return formatText(" %s - %.1s. %s", {firstA, firstB, surB});
@@ -240,7 +195,7 @@ struct Endings {
 Endings countEndings() {
     Endings e;
     for (const world::Fight& f : career.fights) {
-        if (!validBoxer(f.boxerA) || f.winner < 0 || f.winner == world::kDrawWinner) continue;
+        if (!world::validBoxer(f.boxerA) || f.winner < 0 || f.winner == world::kDrawWinner) continue;
         const int how = f.koRound > 0 ? 0 : f.tkoRound > 0 ? 1 : f.unanimous ? 2 : 3;
         if (f.winner == f.boxerA) ++e.won[how];
         else if (f.winner == f.boxerB) ++e.lost[how];
@@ -282,9 +237,9 @@ void draw() {
 
 constexpr Help kHelp[] = {
     Help::over({45, 245, 416, 385}, {{276, 540}, {277, 560}}),
-    Help::hovered(7, 12, {{278, 550}}),
-    Help::hovered(13, 18, {{279, 550}}),
-    Help::hovered(19, 19, {{280, 540}, {281, 560}}),
+    Help::hovered(kPlayFirst, kPlayFirst + kRows - 1, {{278, 550}}),
+    Help::hovered(kInstantFirst, kInstantFirst + kRows - 1, {{279, 550}}),
+    Help::hovered(kAdvance, kAdvance, {{280, 540}, {281, 560}}),
 };
 
 constexpr shell::TutorialStep kTutorial[] = {

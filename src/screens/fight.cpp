@@ -33,7 +33,7 @@ namespace room = art::fight_room;
 namespace text_only = art::text_only;
 namespace sprites = art::sprites;
 
-enum Id : int16_t { kSlow = 1, kMedium, kFast, kScrollUp, kScrollDown, kButtonCount };
+using namespace ids::fight;  // the button ids, in the screen's header for its tests
 
 constexpr int kTextClock = 99;
 
@@ -307,9 +307,9 @@ void draw() {
 
 // The fight's help sits on the right, centred in 500..800, beside the ring.
 constexpr Help kHelp[] = {
-    Help::hovered(1, 1, {{252, 510}, {253, 530}}).centred(500, 800),
-    Help::hovered(2, 2, {{252, 510}, {254, 530}}).centred(500, 800),
-    Help::hovered(3, 3, {{252, 510}, {255, 530}}).centred(500, 800),
+    Help::hovered(kSlow, kSlow, {{252, 510}, {253, 530}}).centred(500, 800),
+    Help::hovered(kMedium, kMedium, {{252, 510}, {254, 530}}).centred(500, 800),
+    Help::hovered(kFast, kFast, {{252, 510}, {255, 530}}).centred(500, 800),
     Help::over({500, 129, 800, 159}, {{256, 510}, {257, 530}}).centred(500, 800),
     Help::over({500, 5, 800, 125}, {{258, 480}, {259, 500}, {260, 520}, {261, 540}, {262, 560}, {263, 580}})
         .centred(500, 800),

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/result_sheet.h"
+#include "career/purse.h"
 #include "fight/booking.h"
 #include "fight/bout_state.h"
 #include "platform/format.h"
@@ -41,20 +42,19 @@ void input() {
     if (!shell::buttons.leftWasDown) return;
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
-    fight::collectPurse();
+    career::collectPurse();
     shell::goToScreen(shell::kCalendar);
 }
 
 const platform::BitmapFont& font() { return shell::font(); }
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 std::string_view categoryName(int b) {
-    if (!validBoxer(b)) return {};
+    if (!world::validBoxer(b)) return {};
     return shell::categoryName(career.boxers[static_cast<size_t>(b)].category);
 }
 
-int16_t rankOf(int b) { return validBoxer(b) ? career.boxers[static_cast<size_t>(b)].rank : 0; }
+int16_t rankOf(int b) { return world::validBoxer(b) ? career.boxers[static_cast<size_t>(b)].rank : 0; }
 
 void line(const std::string& text, int y) { font().textCentered(text, 0, 800, y); }
 
@@ -72,7 +72,7 @@ void draw() {
     const world::Fight& f = fight::currentFightRecord();
     const char* firstA = world::firstNameOf(f.boxerA);
     const char* surA = world::surnameOf(f.boxerA);
-    const std::string purse = formatText(shell::text(kTextPurse), {f.purse, fight::purseCut()});
+    const std::string purse = formatText(shell::text(kTextPurse), {f.purse, career::purseCut()});
     if (f.winner == world::kDrawWinner) {
         line(formatText(shell::text(kTextDraw), {firstA, surA}), 510);
         line(formatText(shell::text(kTextDrawCards), {f.pointsB / 3, f.pointsA / 3}), 530);

@@ -29,18 +29,7 @@ namespace menu = art::menu;
 namespace books = art::panright01;
 using shell::slot::kMenu, shell::slot::kPanelLeft, shell::slot::kPanelRight1;
 
-enum Id : int16_t {
-    kIncomeTable = 7,
-    kExpenseTable,
-    kBalanceTable,
-    kPreviousPage,
-    kNextPage,
-    kPreviousChoice,
-    kNextChoice,
-    kBuy,      // buy the level shown, or accept the offer shown
-    kInForce,  // in the same place: the choice shown is the one in force; never acted on
-    kButtonCount,
-};
+using namespace ids::finances;  // the button ids, in the screen's header for its tests
 
 enum Table : int16_t { kIncome = 1, kExpenses = 2, kBalance = 3 };
 
@@ -168,9 +157,9 @@ constexpr shell::Click kClicks[] = {
 };
 
 constexpr Help kHelp[] = {
-    Help::hovered(7, 7, {{198, 550}}),
-    Help::hovered(8, 8, {{199, 550}}),
-    Help::hovered(9, 9, {{200, 550}}),
+    Help::hovered(kIncomeTable, kIncomeTable, {{198, 550}}),
+    Help::hovered(kExpenseTable, kExpenseTable, {{199, 550}}),
+    Help::hovered(kBalanceTable, kBalanceTable, {{200, 550}}),
     Help::over({45, 109, 243, 490}, {{201, 535}, {202, 550}, {203, 565}}),
 };
 

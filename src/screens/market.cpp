@@ -10,6 +10,7 @@
 #include "art/panels_sheet.h"
 #include "art/ranks_sheet.h"
 #include "career/hiring.h"
+#include "career/insight.h"
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "platform/input.h"
@@ -47,10 +48,16 @@ enum Id : int16_t {
     kButtonCount,
 };
 
+// Held down, a stepper steps 10 ms sooner each time; below 100 ms the filters wait 50 ms, the offer's
+// values 100. The delay while the mouse button is up:
+constexpr shell::RepeatRule kFilterRepeat{10, 100, 50};
+constexpr shell::RepeatRule kOfferRepeat{10, 100, 100};
+constexpr int16_t kRepeatDelayUp = 200;
+
 struct {
     int16_t offerYears = 0;
     int16_t offerShare = 0;
-    int16_t repeatDelay = career::kRepeatDelayUp;
+    int16_t repeatDelay = kRepeatDelayUp;
     uint32_t blinkClock = 0;
 } data;
 
@@ -118,21 +125,21 @@ void refuse() {
 // sounds the refusal and waits for the release, so each press refuses once.
 template <int Filter, int Delta>
 void stepFilter() {
-    if (!career::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, career::kFilterRepeat))
+    if (!shell::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, kFilterRepeat))
         return;
     if (career::stepWithin(career.marketMinSkill[Filter], Delta, kMinSkill, kMaxSkill)) refuse();
 }
 
 template <int Delta>
 void stepYears() {
-    if (!career::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, career::kOfferRepeat))
+    if (!shell::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, kOfferRepeat))
         return;
     if (career::stepWithin(data.offerYears, Delta, 0, kMaxYears)) refuse();
 }
 
 template <int Delta>
 void stepShare() {
-    if (!career::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, career::kOfferRepeat))
+    if (!shell::repeatStep(platform::millis(), shell::state.repeatClock, data.repeatDelay, kOfferRepeat))
         return;
     if (career::stepWithin(data.offerShare, Delta, 0, kMaxShare)) refuse();
 }
@@ -208,20 +215,19 @@ constexpr shell::Click kClicks[] = {
 };
 
 constexpr std::array<Help, 8> kOwnHelp = {
-    Help::hovered(22, 22, {{180, 550}}),
-    Help::hovered(21, 21, {{181, 550}}),
+    Help::hovered(kSearch, kSearch, {{180, 550}}),
+    Help::hovered(kReset, kReset, {{181, 550}}),
     Help::over({430, 100, 750, 460}, {{182, 535}, {183, 550}, {184, 565}}),
     Help::over({41, 105, 413, 116}, {{185, 535}, {186, 550}, {187, 565}}),
     Help::over({41, 342, 211, 364}, {{188, 540}, {189, 560}}),
     Help::over({238, 342, 416, 364}, {{190, 540}, {191, 560}}),
     Help::over({45, 132, 415, 255}, {{192, 535}, {193, 550}, {194, 565}}),
-    Help::hovered(27, 27, {{195, 535}, {196, 550}, {197, 565}}),
+    Help::hovered(kOffer, kOffer, {{195, 535}, {196, 550}, {197, 565}}),
 };
 constexpr auto kHelp = shell::joinHelp(skillPanelHelp(), kOwnHelp);
 
 // --- Drawing ---
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 // The hover band over a list row: the rankings screen's blink factor, capped at 0.3. That factor never
 // falls below 0.4, so the band is a steady 0.3.
@@ -304,7 +310,9 @@ struct ValueColumn {
     int skill, x1, x2;
 };
 constexpr ValueColumn kValueColumns[] = {
-    {0, 568, 580}, {2, 620, 640}, {1, 678, 695}, {3, 590, 615}, {4, 650, 665}, {6, 703, 730}, {5, 727, 757},
+    {world::kPower, 568, 580},    {world::kStamina, 620, 640}, {world::kToughness, 678, 695},
+    {world::kFootwork, 590, 615}, {world::kDefence, 650, 665}, {world::kSpeed, 703, 730},
+    {world::kCharisma, 727, 757},
 };
 
 std::string listName(int b) {
@@ -321,7 +329,7 @@ void drawList() {
         if (i > career.marketLast) return -2;  // the list ends
         if (i < 0 || i >= world::kBoxerCount) return -1;
         const int b = career.marketList[i];
-        return validBoxer(b) ? b : -1;
+        return world::validBoxer(b) ? b : -1;
     };
     for (int a = 0; a < career::kMarketRows; ++a) {
         const int b = rowBoxer(a);
@@ -341,8 +349,7 @@ void drawList() {
         // What the manager's insight lets him judge: the same values for the same boxer every frame.
         world::seedRandom(static_cast<uint32_t>(b));
         for (const ValueColumn& c : kValueColumns) {
-            const int d = world::rnd(insight + 1) + 3;
-            if (d >= 6)
+            if (career::insightShows(insight))
                 font().numberCentered(static_cast<int>(boxer.skill[c.skill]), c.x1, c.x2, 126 + 17 * a);
             else
                 font().textCentered("?", c.x1, c.x2, 126 + 17 * a);
@@ -365,15 +372,17 @@ void drawList() {
 // by up to half, the same way every frame.
 void drawCandidate() {
     const int b = career.hireCandidate;
-    if (!validBoxer(b)) return;
+    if (!world::validBoxer(b)) return;
     const world::Boxer& boxer = career.boxers[b];
-    constexpr int kChartSkills[] = {0, 3, 2, 4, 1, 6, 5};
+    using world::kPower, world::kFootwork, world::kStamina, world::kDefence, world::kToughness, world::kSpeed,
+        world::kCharisma;
+    constexpr int kChartSkills[] = {kPower, kFootwork, kStamina, kDefence, kToughness, kSpeed, kCharisma};
     world::seedRandom(static_cast<uint32_t>(b));
     for (int i = 0; i < 7; ++i) {
         const int s = kChartSkills[i];
-        const int d = world::rnd(career.manager.skillInsight + 1) + 3;
+        const bool exact = career::insightShows(career.manager.skillInsight);
         const int w = world::rnd(10);
-        const float g = d > 5 ? 1.0f : static_cast<float>(w) / 10.0f + 0.5f;
+        const float g = exact ? 1.0f : static_cast<float>(w) / 10.0f + 0.5f;
         const auto x = static_cast<float>(65 + 50 * i);
         platform::fillRect(x, 235, x + 13, 235 - boxer.skill[s] / 1.75f * g, 1, 0, 0, 1);
         platform::fillRect(x + 17, 235, x + 30, 235 - static_cast<float>(boxer.potential[s]) / 1.75f * g, 0, 0, 1, 1);
@@ -402,7 +411,7 @@ void setUp() {
 void draw() {
     const uint32_t now = platform::millis();
     if (now - data.blinkClock > 2000) data.blinkClock = now;
-    if (!platform::leftButtonDown()) data.repeatDelay = career::kRepeatDelayUp;
+    if (!platform::leftButtonDown()) data.repeatDelay = kRepeatDelayUp;
     drawPanels();
     drawFilters();
     drawOfferPanel();
@@ -421,7 +430,7 @@ bool clickList() {
     shell::waitMouseRelease();
     const int row = (shell::buttons.mouseY - 124) / 17;
     const int position = career::listPosition(career.marketPage, row, career.marketLast);
-    if (position >= 0 && validBoxer(career.marketList[position])) career.hireCandidate = career.marketList[position];
+    if (position >= 0 && world::validBoxer(career.marketList[position])) career.hireCandidate = career.marketList[position];
     return true;
 }
 

@@ -23,7 +23,7 @@ using fight::bout;
 using shell::Help;
 namespace sheet = art::starlet;
 
-enum Id : int16_t { kStyle = 1, kGuard, kCorner, kRingView, kTextView, kButtonCount };
+using namespace ids::pre_fight;  // the button ids, in the screen's header for its tests
 
 // Text numbers.
 constexpr int kTextOrderNames = 546;  // 546 + 3f + value
@@ -176,11 +176,11 @@ constexpr Help kHelp[] = {
     Help::over({43, 144, 193, 270}, {{233, 555}, {234, 570}}),
     Help::over({43, 279, 193, 398}, {{235, 555}, {236, 570}}),
     Help::over({43, 403, 193, 528}, {{237, 555}, {238, 570}}),
-    Help::hovered(1, 1, {{239, 555}}, nullptr, styleLine),
-    Help::hovered(2, 2, {{243, 555}}, nullptr, guardLine),
-    Help::hovered(3, 3, {{247, 555}}, nullptr, cornerLine),
-    Help::hovered(4, 4, {{251, 565}}),
-    Help::hovered(5, 5, {{555, 565}}),
+    Help::hovered(kStyle, kStyle, {{239, 555}}, nullptr, styleLine),
+    Help::hovered(kGuard, kGuard, {{243, 555}}, nullptr, guardLine),
+    Help::hovered(kCorner, kCorner, {{247, 555}}, nullptr, cornerLine),
+    Help::hovered(kRingView, kRingView, {{251, 565}}),
+    Help::hovered(kTextView, kTextView, {{555, 565}}),
 };
 
 }  // namespace

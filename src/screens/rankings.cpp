@@ -5,12 +5,13 @@
 #include "art/menu_sheet.h"
 #include "art/panels_sheet.h"
 #include "art/ranks_sheet.h"
+#include "career/arranging.h"
 #include "career/message_box.h"
+#include "career/purse.h"
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "platform/timer.h"
 #include "screens/career_frame.h"
-#include "screens/rankings_rules.h"
 #include "shell/overlays.h"
 #include "shell/resources.h"
 #include "shell/screen_kit.h"
@@ -26,22 +27,11 @@ using world::career;
 namespace menu = art::menu;
 namespace ranks = art::ranks;
 namespace slot = shell::slot;
+namespace arranging = career::arranging;
 
 constexpr int kTextOpponent = 658, kTextOpponentFirstName = 659;  // the chosen opponent in one line
 
-enum Id : int16_t {
-    kNextCategory = 7,
-    kPreviousCategory,
-    kPreviousBoxer,
-    kNextBoxer,
-    kDateEarlier,  // hidden, with the later arrow and OK, while the selected boxer has a fight booked
-    kDateLater,
-    kOk,
-    kPreviousPage,
-    kNextPage,
-    kCancelFight,  // in OK's place, shown only while a fight is booked
-    kButtonCount,
-};
+using namespace ids::rankings;  // the button ids, in the screen's header for its tests
 
 // The list: 20 rows of 17 pixels from y 124, x 433..756 (the mouse counts to 755).
 constexpr int kListX1 = 433, kListX2 = 756, kListMouseX2 = 755, kListY1 = 124, kListY2 = 459, kRowHeight = 17;
@@ -49,11 +39,10 @@ constexpr uint32_t kBlinkCycle = 2000;  // ms: the selected boxer's name brighte
 
 struct {
     int16_t page = 0;  // first position shown: 0, 20, 40, 60 or 80
-    booking::Date date;  // for the next fight to be arranged
+    arranging::Date date;  // for the next fight to be arranged
     uint32_t blinkClock = 0;
 } data;
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 int selectedSlot() { return career.selectedSlot >= 0 && career.selectedSlot < world::kStableSize ? career.selectedSlot : 0; }
 
 bool dateArrowsShown() { return shell::buttons.records[kDateEarlier].visible > 0; }
@@ -66,10 +55,10 @@ void showCancelFee() {
 }
 
 constexpr Help kHelp[] = {
-    Help::hovered(13, 13, {{204, 540}, {205, 560}}),
-    Help::hovered(14, 14, {{206, 550}}),
-    Help::hovered(15, 15, {{207, 550}}),
-    Help::hovered(16, 16, {{208, 540}}, nullptr, showCancelFee),
+    Help::hovered(kOk, kOk, {{204, 540}, {205, 560}}),
+    Help::hovered(kPreviousPage, kPreviousPage, {{206, 550}}),
+    Help::hovered(kNextPage, kNextPage, {{207, 550}}),
+    Help::hovered(kCancelFight, kCancelFight, {{208, 540}}, nullptr, showCancelFee),
     Help::over({71, 109, 390, 131}, {{210, 535}, {211, 550}, {212, 565}}),
     Help::over({98, 179, 365, 202}, {{213, 535}, {214, 550}, {215, 565}}),
     Help::over({45, 215, 416, 269}, {{216, 540}, {217, 560}}),
@@ -108,10 +97,10 @@ std::string monthAndYear(int month, int year) {
 // Shows the selected boxer's category at his rank.
 void followSelectedBoxer() {
     const int b = career.manager.stable[selectedSlot()];
-    if (validBoxer(b)) career.rankingsCategory = career.boxers[b].category;
+    if (world::validBoxer(b)) career.rankingsCategory = career.boxers[b].category;
     if (career.rankingsCategory < 1 || career.rankingsCategory > world::kCategoryCount) career.rankingsCategory = 1;
-    booking::rebuildRankingsList();
-    if (validBoxer(b)) data.page = booking::pageForRank(career.boxers[b].rank, data.page);
+    arranging::rebuildRankingsList();
+    if (world::validBoxer(b)) data.page = arranging::pageForRank(career.boxers[b].rank, data.page);
 }
 
 void setUp() {
@@ -128,7 +117,7 @@ void setUp() {
     shell::loadPicture(slot::kPanelRight2, "gfx\\PANRIGHT02.jpg");
     shell::defineButtons(kButtons);
     shell::buttons.buttonCount = kButtonCount;
-    data.date = booking::firstDate();
+    data.date = arranging::firstDate();
     // The page stays where it was when the first boxer is unranked (no page shows his rank).
     followSelectedBoxer();
 }
@@ -148,11 +137,11 @@ float blinkFactor() {
 
 void drawList() {
     const float f = blinkFactor();
-    for (int e = 0; e < booking::kPageRows; ++e) {
+    for (int e = 0; e < arranging::kPageRows; ++e) {
         const int p = data.page + e;
         if (p >= world::kRankedLimit) break;
         const int b = career.rankingsList[p];
-        if (!validBoxer(b)) continue;
+        if (!world::validBoxer(b)) continue;
         const world::Boxer& boxer = career.boxers[b];
         const float y1 = static_cast<float>(kListY1 + kRowHeight * e), y2 = y1 + 16;
         if (boxer.owner == world::kPlayerStable) {
@@ -178,7 +167,8 @@ void drawList() {
 // The six skill labels and values of a boxer at three rows from y; hidden values show "?".
 void drawSkills(const world::Boxer& b, int y, const std::array<bool, 6>& shown) {
     constexpr int kLabels[6] = {67, 68, 69, 70, 71, 72};
-    constexpr int kSkills[6] = {0, 2, 1, 3, 4, 6};
+    using world::kPower, world::kStamina, world::kToughness, world::kFootwork, world::kDefence, world::kSpeed;
+    constexpr int kSkills[6] = {kPower, kStamina, kToughness, kFootwork, kDefence, kSpeed};
     for (int i = 0; i < 6; ++i) {
         const bool left = i < 3;
         const int row = y + 14 * (i % 3);
@@ -190,7 +180,7 @@ void drawSkills(const world::Boxer& b, int y, const std::array<bool, 6>& shown) 
 }
 
 void drawOwnBoxer() {
-    if (!validBoxer(career.selectedBoxer)) return;
+    if (!world::validBoxer(career.selectedBoxer)) return;
     const world::Boxer& b = career.boxers[career.selectedBoxer];
     centred(world::displayName(career.selectedBoxer), 130, 330, 189);
     centred(monthAndYear(data.date.month, data.date.year), 130, 334, 419);
@@ -200,7 +190,7 @@ void drawOwnBoxer() {
 
 void drawOpponent() {
     const int t = career.challengeTarget;
-    if (!validBoxer(t)) return;
+    if (!world::validBoxer(t)) return;
     const world::Boxer& b = career.boxers[t];
     const bool nationKnown = b.nation >= 1 && b.nation <= world::kNationCount;
     const std::string_view nation = nationKnown ? shell::nationName(b.nation) : "";
@@ -211,7 +201,7 @@ void drawOpponent() {
                       : platform::formatText(shell::text(kTextOpponent), {world::firstNameOf(t), world::surnameOf(t),
                                                                           static_cast<int>(b.age), nation});
     centred(line, 130, 330, 316);
-    drawSkills(b, 331, booking::insightPattern(t, career.manager.skillInsight, platform::millis()));
+    drawSkills(b, 331, arranging::insightPattern(t, career.manager.skillInsight, platform::millis()));
 }
 
 // While the selected boxer has a fight booked, the booked panel takes the date's place and the cancel
@@ -223,8 +213,8 @@ void drawBookedFight() {
     // The panel and the cancel stand for the fight this month's booking made (found before the last
     // frame's answer is cleared: a loaded career knows it from there). A booking whose record cannot
     // be found shows an empty panel, and cancelling it does nothing.
-    const bool booked = booking::bookedThisMonth(career.selectedBoxer);
-    const int found = booked ? booking::bookedFightOf(career.selectedBoxer) : -1;
+    const bool booked = arranging::bookedThisMonth(career.selectedBoxer);
+    const int found = booked ? arranging::bookedFightOf(career.selectedBoxer) : -1;
     career.bookedFight = -1;
     if (!booked) return;
     records[kDateEarlier].visible = records[kDateLater].visible = records[kOk].visible = -1;
@@ -233,7 +223,7 @@ void drawBookedFight() {
     if (found < 0) return;
     career.bookedFight = static_cast<int16_t>(found);
     const world::Fight& f = career.fights[found];
-    world::process.pendingFee = static_cast<int16_t>(f.purse / 2);
+    world::process.pendingFee = career::cancelFee(found);
     career.challengeTarget = f.boxerB;
     centred(monthAndYear(f.fightMonth, f.fightYear), 65, 218, 418);
     font().textRight(platform::formatText("%d $", {static_cast<int>(f.purse)}), 360, 418);
@@ -272,31 +262,29 @@ void refuse(int message) {
 }
 
 void clickList() {
-    const int refusal = booking::listClickRefusal(career.selectedSlot, career.selectedBoxer);
+    const int refusal = arranging::listClickRefusal(career.selectedSlot, career.selectedBoxer);
     if (refusal != 0) {
         refuse(refusal);
         return;
     }
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
-    const int p = data.page + (shell::buttons.mouseY - kListY1) / kRowHeight;
-    career.challengeTarget = p >= 0 && p < world::kRankedLimit ? career.rankingsList[p] : int16_t{-1};
-    if (validBoxer(career.challengeTarget) && career.boxers[career.challengeTarget].owner == world::kPlayerStable) {
-        world::process.pendingMessage = 1;
+    const int refused = arranging::chooseOpponent(data.page + (shell::buttons.mouseY - kListY1) / kRowHeight);
+    if (refused != 0) {
+        world::process.pendingMessage = static_cast<int16_t>(refused);
         shell::playSound(shell::Sound::Cancel);
-        career.challengeTarget = -1;
     }
     shell::advanceTutorial(5, 6);
 }
 
 void nextCategory() {
-    career.rankingsCategory = booking::nextCategory(career.rankingsCategory);
-    booking::rebuildRankingsList();
+    career.rankingsCategory = arranging::nextCategory(career.rankingsCategory);
+    arranging::rebuildRankingsList();
 }
 
 void previousCategory() {
-    career.rankingsCategory = booking::previousCategory(career.rankingsCategory);
-    booking::rebuildRankingsList();
+    career.rankingsCategory = arranging::previousCategory(career.rankingsCategory);
+    arranging::rebuildRankingsList();
 }
 
 // The other boxers of the stable; the list follows the new one.
@@ -313,7 +301,7 @@ void moveBoxer(int step) {
     const int16_t b = career.manager.stable[to];
     career.challengeTarget = -1;
     if (career.fightBooked[to]) {
-        const int f = booking::bookedFightOf(b);
+        const int f = arranging::bookedFightOf(b);
         if (f >= 0) career.challengeTarget = career.fights[static_cast<size_t>(f)].boxerB;
     }
     followSelectedBoxer();
@@ -323,16 +311,16 @@ void moveBoxer(int step) {
 void previousBoxer() { moveBoxer(-1); }
 void nextBoxer() { moveBoxer(1); }
 
-void dateStep(bool (*step)(booking::Date&)) {
+void dateStep(bool (*step)(arranging::Date&)) {
     shell::playSound(step(data.date) ? shell::Sound::Click : shell::Sound::Cancel);
     shell::waitMouseRelease();
 }
 
-void dateEarlier() { dateStep(booking::stepEarlier); }
-void dateLater() { dateStep(booking::stepLater); }
+void dateEarlier() { dateStep(arranging::stepEarlier); }
+void dateLater() { dateStep(arranging::stepLater); }
 
 void arrange() {
-    const int refusal = booking::okRefusal(career.selectedBoxer, career.challengeTarget, data.date);
+    const int refusal = arranging::okRefusal(career.selectedBoxer, career.challengeTarget, data.date);
     if (refusal != 0) {
         // Message 5 names the boxer already booked against the opponent on this date.
         career::messageInputs.challengeMonth = data.date.month;
@@ -341,7 +329,7 @@ void arrange() {
         shell::playSound(shell::Sound::Cancel);
         return;
     }
-    if (booking::arrangeFight(career.selectedBoxer, career.challengeTarget, data.date) < 0) {
+    if (arranging::book(career.selectedBoxer, career.challengeTarget, data.date) < 0) {
         shell::playSound(shell::Sound::Cancel);  // every fight record is in use
         return;
     }
@@ -353,13 +341,13 @@ void pageStep(bool (*step)(int16_t&)) {
     shell::waitMouseRelease();
 }
 
-void previousPage() { pageStep(booking::pageBack); }
-void nextPage() { pageStep(booking::pageOn); }
+void previousPage() { pageStep(arranging::pageBack); }
+void nextPage() { pageStep(arranging::pageOn); }
 
 void cancelFight() {
     shell::playSound(shell::Sound::Cancel);
     shell::waitMouseRelease();
-    booking::cancelFight(career.bookedFight, world::process.pendingFee, career.selectedBoxer);
+    arranging::cancel(career.bookedFight, career.selectedBoxer);
 }
 
 using shell::Click, shell::ClickMode;

@@ -66,4 +66,26 @@ std::string fitNameToWidth(std::string_view text, int width, int spacing) {
     return fitToWidth(text.substr(0, open), width - tailWidth, spacing) + std::string(tail);
 }
 
+bool repeatDue(uint32_t now, uint32_t clock, int16_t delay) {
+    return now - clock > static_cast<uint32_t>(delay < 0 ? 0 : delay);
+}
+
+void repeatTaken(uint32_t now, uint32_t& clock, int16_t& delay, RepeatRule rule) {
+    clock = now;
+    delay = static_cast<int16_t>(delay - rule.shorten);
+    if (delay < rule.below) delay = rule.floor;
+}
+
+bool repeatStep(uint32_t now, uint32_t& clock, int16_t& delay, RepeatRule rule) {
+    if (!repeatDue(now, clock, delay)) return false;
+    repeatTaken(now, clock, delay, rule);
+    return true;
+}
+
+bool refusalAloud(uint32_t now, uint32_t& clock, uint32_t gap) {
+    const bool aloud = now - clock > gap;
+    clock = now;
+    return aloud;
+}
+
 }  // namespace shell

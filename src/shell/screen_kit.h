@@ -152,4 +152,21 @@ struct NavigationTarget {
 // The navigation bar's part of the input step; true when the step ends here (the game menu opened).
 bool handleNavigationBar(std::span<const NavigationTarget> targets);
 
+// Hold-to-repeat of a stepper button held down. A step is due once more than `delay` ms have passed
+// since `clock`; a step taken sets the clock to now and shortens the delay by `shorten`, a delay that
+// falls below `below` becoming `floor`. The screen keeps the delay (back to its start while the mouse
+// button is up) and the clock (shell::state.repeatClock).
+struct RepeatRule {
+    int16_t shorten;
+    int16_t below;
+    int16_t floor;
+};
+bool repeatDue(uint32_t now, uint32_t clock, int16_t delay);
+void repeatTaken(uint32_t now, uint32_t& clock, int16_t& delay, RepeatRule rule);
+// Due and taken at once: the stepper that steps whether or not its value can move. True when due.
+bool repeatStep(uint32_t now, uint32_t& clock, int16_t& delay, RepeatRule rule);
+// A held stepper that cannot move sounds its refusal only once more than `gap` ms have passed since
+// the clock: true then. The clock is set to now either way.
+bool refusalAloud(uint32_t now, uint32_t& clock, uint32_t gap);
+
 }  // namespace shell

@@ -46,7 +46,6 @@ private:
 
 std::string num(long long v) { return std::to_string(v); }
 
-bool validBoxer(int b) { return b >= 0 && b < kBoxerCount; }
 
 // A date as months since year 0, for ordering.
 int monthNumber(int month, int year) { return year * 12 + month; }

@@ -11,9 +11,9 @@ namespace world {
 namespace {
 
 // The skill each of the seven market filters tests, in the order the filter panel shows them.
-constexpr int kFilterSkill[kSkillCount] = {0, 2, 1, 3, 4, 6, 5};
+constexpr int kFilterSkill[kSkillCount] = {kPower, kStamina, kToughness, kFootwork, kDefence, kSpeed, kCharisma};
 // The skill of sort keys 2..8, in the order of the result columns.
-constexpr int kSortSkill[kSkillCount] = {0, 3, 2, 4, 1, 6, 5};
+constexpr int kSortSkill[kSkillCount] = {kPower, kFootwork, kStamina, kDefence, kToughness, kSpeed, kCharisma};
 
 bool reachesMinima(const Boxer& b) {
     for (int k = 0; k < kSkillCount; ++k)

@@ -16,6 +16,7 @@ enum Code : int16_t {
     kNoOpponentChosen = 6,
     kAlreadyFoughtThisMonth = 30,
     kNotFitToFight = 34,          // fitness below 3
+    kOwnFightThatMonth = 23,      // the own boxer already fights in the chosen month
     // Hiring.
     kStableFull = 7,
     kOfferIncomplete = 20,

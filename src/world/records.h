@@ -12,6 +12,10 @@ constexpr int kBoxerCount = 2500;
 constexpr int kFightCount = 10000;
 constexpr int kStableSize = 6;
 constexpr int kSkillCount = 7;
+// The seven skills, as indices into Boxer::skill and Boxer::potential. The fight's pools add them in
+// pairs: punch is power and speed, health toughness and defence, stamina stamina and footwork.
+// Charisma is never trained and never fights: it brings sponsors and the fans' money.
+enum Skill : int { kPower = 0, kToughness = 1, kStamina = 2, kFootwork = 3, kDefence = 4, kCharisma = 5, kSpeed = 6 };
 constexpr int kTrainingTypes = 6;
 constexpr int kNationCount = 60;
 constexpr int kCategoryCount = 17;
@@ -206,6 +210,8 @@ inline ProcessState process;
 // by the caller). redMonths and the other process values are not touched.
 void resetCareer();
 
+// A boxer index inside the table (-1 and the like stand for nobody).
+constexpr bool validBoxer(int index) { return index >= 0 && index < kBoxerCount; }
 Boxer& boxer(int index);  // bounds-checked in debug builds
 
 // First name, then surname; nation 9 shows the first name alone.

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "career/accounts.h"
+#include "career/arranging.h"
 #include "career/month_advance.h"
+#include "career/purse.h"
+#include "career/stable.h"
 #include "fight/booking.h"
 #include "fight/bout_state.h"
 #include "fight/instant_result.h"
-#include "screens/boxers_rules.h"
-#include "screens/rankings_rules.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -21,8 +23,6 @@ namespace {
 
 using world::career;
 using world::process;
-
-constexpr int kGiftMessage = 15;
 
 void startCareer(uint32_t seed) {
     world::resetCareer();
@@ -81,20 +81,20 @@ void monthsActions(int i) {
     }
     if (i == 2) career::buyEquipment(2);
     if (i == 3) {
-        ASSERT_EQ(screens::stable::releaseBoxer(3), 0);
+        ASSERT_EQ(career::stable::release(3), 0);
     }
-    const screens::booking::Date next = screens::booking::firstDate();
+    const career::arranging::Date next = career::arranging::firstDate();
     if (i == 4) {  // booked and cancelled at half the purse
-        const int f = screens::booking::arrangeFight(100, 200, next);
+        const int f = career::arranging::book(100, 200, next);
         ASSERT_GE(f, 0);
-        ASSERT_TRUE(screens::booking::cancelFight(f, static_cast<int16_t>(career.fights[f].purse / 2), 100));
+        ASSERT_TRUE(career::arranging::cancel(f, 100));
     }
     if (i == 5) {  // booked, resolved at once, the purse collected
-        const int f = screens::booking::arrangeFight(101, 201, next);
+        const int f = career::arranging::book(101, 201, next);
         ASSERT_GE(f, 0);
         fight::instantResult(f);
         career.currentFight = static_cast<int16_t>(f);
-        fight::collectPurse();
+        career::collectPurse();
     }
 }
 
@@ -117,7 +117,7 @@ Year playYear(uint32_t seed) {
         const career::Chart expenseChart = career::sumChart(career.monthExpense);
         const career::Chart balance = career::balanceChart(career.monthIncome, career.monthExpense);
         career::advanceMonth();
-        if (process.pendingMessage == kGiftMessage) year.gift = true;
+        if (process.pendingMessage == msg::kEventMoney) year.gift = true;
         process.pendingMessage = 0;
         const int m2 = career.month;
         const int nextOpened = career.money - career.monthIncome[m2][2];

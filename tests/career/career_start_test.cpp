@@ -1,8 +1,10 @@
 #include "career/career_start.h"
+#include "career/fight_night.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/paths.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/records.h"
 #include "world/world_gen.h"
@@ -188,7 +190,7 @@ TEST(CareerStart, AdvanceRefusesWithADueFightAndWarnsOnceAboutAContract) {
     career::listDueFights();
     EXPECT_EQ(career.calendarFights[0], 0);
     EXPECT_FALSE(career::pressAdvance());
-    EXPECT_EQ(world::process.pendingMessage, 29);
+    EXPECT_EQ(world::process.pendingMessage, msg::kFightsLeft);
     EXPECT_EQ(career.month, 4);
 
     career.fights[0].winner = 2000;
@@ -197,7 +199,7 @@ TEST(CareerStart, AdvanceRefusesWithADueFightAndWarnsOnceAboutAContract) {
     career.boxers[a].contractMonths = 1;
     world::process.pendingMessage = 0;
     EXPECT_FALSE(career::pressAdvance());
-    EXPECT_EQ(world::process.pendingMessage, 14);
+    EXPECT_EQ(world::process.pendingMessage, msg::kContractEnds);
     EXPECT_TRUE(career::pressAdvance());
     EXPECT_EQ(career.month, 5);
     EXPECT_GE(world::process.pendingEvent, 1);

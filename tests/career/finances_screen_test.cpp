@@ -12,7 +12,7 @@ namespace {
 
 using world::career;
 
-constexpr int16_t kBuy = 14, kInForce = 15;
+using screens::ids::finances::kBuy, screens::ids::finances::kInForce;
 
 class FinancesScreenTest : public ShellTest {
 protected:

@@ -6,6 +6,7 @@
 
 #include "career/message_box.h"
 #include "platform/headless/headless.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -100,7 +101,7 @@ TEST(Hiring, TheExampleOfferSignsAndTheBoxerJoinsTheFirstEmptySlot) {
     world::seedRandom(seed);
     EXPECT_EQ(career::makeOffer(3, 20), career::OfferOutcome::Signed);
     const world::Boxer& b = career.boxers[kCandidate];
-    EXPECT_EQ(process.pendingMessage, 21);
+    EXPECT_EQ(process.pendingMessage, msg::kSigned);
     EXPECT_EQ(b.owner, world::kPlayerStable);
     EXPECT_EQ(b.contractMonths, 36);
     EXPECT_EQ(b.purseShare, 20);
@@ -124,7 +125,7 @@ TEST(Hiring, AnOfferThatDoesNotBeatTheDemandIsRefusedAndChangesNothing) {
     world::seedRandom(seed);
     const world::Boxer before = career.boxers[kCandidate];
     EXPECT_EQ(career::makeOffer(3, 20), career::OfferOutcome::Refused);
-    EXPECT_EQ(process.pendingMessage, 22);
+    EXPECT_EQ(process.pendingMessage, msg::kOfferRefused);
     EXPECT_EQ(career.boxers[kCandidate].owner, before.owner);
     EXPECT_EQ(career.boxers[kCandidate].portrait, before.portrait);
     EXPECT_EQ(career.stableCount, 2);
@@ -207,26 +208,6 @@ TEST(Hiring, AnUnrankedSigningWithNobodyAt95To100StaysUnranked) {
     world::seedRandom(seedFor(9, 11, 6));
     ASSERT_EQ(career::makeOffer(5, 50), career::OfferOutcome::Signed);
     EXPECT_EQ(career.boxers[kCandidate].rank, 130);
-}
-
-TEST(Hiring, RepeatStepsShortenTheDelayToTheirFloor) {
-    for (const auto& [rule, lowest] : {std::pair{career::kFilterRepeat, 50}, std::pair{career::kOfferRepeat, 100}}) {
-        uint32_t clock = 1000;
-        int16_t delay = career::kRepeatDelayUp;
-        EXPECT_FALSE(career::repeatStep(1200, clock, delay, rule));  // exactly the delay: not yet
-        EXPECT_EQ(clock, 1000u);
-        std::vector<int> delays;
-        uint32_t now = 1000;
-        for (int i = 0; i < 14; ++i) {
-            now += static_cast<uint32_t>(delay) + 1;
-            ASSERT_TRUE(career::repeatStep(now, clock, delay, rule));
-            EXPECT_EQ(clock, now);
-            delays.push_back(delay);
-        }
-        const std::vector<int> expected = {190, 180, 170, 160, 150, 140, 130, 120, 110, 100,
-                                           lowest, lowest, lowest, lowest};
-        EXPECT_EQ(delays, expected) << "floor " << lowest;
-    }
 }
 
 TEST(Hiring, SteppersStopAtTheirLimitsAndReportStandingThere) {

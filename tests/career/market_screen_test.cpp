@@ -8,6 +8,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
 #include "world/market.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 
 namespace shell_test {
@@ -165,7 +166,7 @@ TEST_F(MarketScreenTest, TheInsightPatternStaysFromFrameToFrame) {
 
 TEST_F(MarketScreenTest, OfferStepsStopAtTheirLimitsAndAnIncompleteOfferIsMessage20) {
     click(330, 310);  // no candidate, nothing offered
-    EXPECT_EQ(world::process.pendingMessage, 20);
+    EXPECT_EQ(world::process.pendingMessage, msg::kOfferIncomplete);
     world::process.pendingMessage = 0;
     frame();
     sounds();
@@ -184,7 +185,7 @@ TEST_F(MarketScreenTest, OfferStepsStopAtTheirLimitsAndAnIncompleteOfferIsMessag
     click(500, 130);
     ASSERT_GE(career.hireCandidate, 0);
     click(330, 310);
-    EXPECT_EQ(world::process.pendingMessage, 7);
+    EXPECT_EQ(world::process.pendingMessage, msg::kStableFull);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -49,7 +50,7 @@ TEST(MonthAdvance, OnlyBoxerContractEndingEndsTheCareerWithoutTurningTheCalendar
     makeStable(1, 1);
     career.month = 7;
     career::advanceMonth();
-    EXPECT_EQ(process.pendingMessage, 33);
+    EXPECT_EQ(process.pendingMessage, msg::kLastContractExpired);
     EXPECT_TRUE(process.returnToMainMenu);
     EXPECT_EQ(career.month, 7);
     EXPECT_EQ(career.manager.stable[0], 100);  // nobody was moved out: the advance stopped
@@ -62,9 +63,9 @@ TEST(MonthAdvance, FiveRedAdvancesWarnAndTheSixthIsBankruptcy) {
         career.money = -500;
         process.pendingMessage = 0;
         career::advanceMonth();
-        if (process.pendingMessage != 12) {
+        if (process.pendingMessage != msg::kInTheRed) {
             // A random event or another step may replace the warning; the count still moves.
-            EXPECT_GT(process.pendingMessage, 0);
+            EXPECT_GT(process.pendingMessage, msg::kNone);
         }
         EXPECT_EQ(7 - process.redMonths, expectedRemaining[k]);
         EXPECT_FALSE(process.returnToMainMenu);
@@ -82,7 +83,7 @@ TEST(MonthAdvance, BankruptcyStillEndsTheCareerWhenALaterMessageReplacesIt) {
     career.money = -500;
     inSlot(1).contractMonths = 1;  // the second boxer's contract ends in the same advance
     career::advanceMonth();
-    EXPECT_EQ(process.pendingMessage, 32);
+    EXPECT_EQ(process.pendingMessage, msg::kContractExpired);
     EXPECT_TRUE(process.returnToMainMenu);
 }
 
@@ -162,7 +163,7 @@ TEST(MonthAdvance, AnnouncedRetirementLeavesAtTheNextYearEnd) {
     career.month = 11;
     inSlot(0).retiring = 1;
     career::advanceMonth();
-    EXPECT_EQ(process.pendingMessage, 28);
+    EXPECT_EQ(process.pendingMessage, msg::kRetired);
     EXPECT_EQ(career.boxers[100].owner, world::kRetired);
     EXPECT_EQ(career.manager.stable[0], 101);
     EXPECT_EQ(career.stableCount, 1);
@@ -173,7 +174,7 @@ TEST(MonthAdvance, TheOnlyBoxerRetiringEndsTheCareer) {
     career.month = 11;
     inSlot(0).retiring = 1;
     career::advanceMonth();
-    EXPECT_EQ(process.pendingMessage, 33);
+    EXPECT_EQ(process.pendingMessage, msg::kLastContractExpired);
     EXPECT_TRUE(process.returnToMainMenu);
     EXPECT_EQ(career.stableCount, 1);
 }
@@ -184,7 +185,7 @@ TEST(MonthAdvance, ManagerTurningSixtyWarnsOnceAndSixtyOneRetires) {
     career.manager.age = 59;
     career::advanceMonth();
     // Message 40 unless a random event got there first.
-    if (process.pendingMessage == 40) {
+    if (process.pendingMessage == msg::kManagerSixty) {
         EXPECT_EQ(career.ageWarningShown, 1);
     }
     EXPECT_EQ(career.manager.age, 60);
@@ -195,7 +196,7 @@ TEST(MonthAdvance, ManagerTurningSixtyWarnsOnceAndSixtyOneRetires) {
     career.month = 11;
     career::advanceMonth();
     EXPECT_EQ(career.manager.age, 61);
-    EXPECT_EQ(process.pendingMessage, 41);
+    EXPECT_EQ(process.pendingMessage, msg::kManagerRetires);
     EXPECT_TRUE(process.returnToMainMenu);
 }
 
@@ -207,8 +208,8 @@ TEST(MonthAdvance, ManagerTurningSixtyShowsMessageFortyWhenNothingElseIsPending)
         career.month = 11;
         career.manager.age = 59;
         career::advanceMonth();
-        if (process.pendingMessage == 40) ++shown;
-        if (process.pendingMessage == 0) ADD_FAILURE() << "nothing pending at seed " << seed;
+        if (process.pendingMessage == msg::kManagerSixty) ++shown;
+        if (process.pendingMessage == msg::kNone) ADD_FAILURE() << "nothing pending at seed " << seed;
     }
     EXPECT_GT(shown, 15);
 }
@@ -262,7 +263,7 @@ TEST(MonthAdvance, CharismaIncomeGoesIntoTheBankAndTheRow) {
         const int16_t before = career.money;
         career::advanceMonth();
         income = career.monthIncome[career.month][2];
-        if (process.pendingMessage == 15) continue;  // the money event adds its own amount
+        if (process.pendingMessage == msg::kEventMoney) continue;  // the money event adds its own amount
         EXPECT_EQ(career.money, before + income);
     }
     EXPECT_GT(income, 0);

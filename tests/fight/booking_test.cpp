@@ -1,4 +1,4 @@
-// Booking the result into the boxers, the rankings and the manager, and the purse.
+// Booking the result into the boxers, the rankings and the manager.
 #include <gtest/gtest.h>
 
 #include "bout_fixture.h"
@@ -174,7 +174,7 @@ TEST(Booking, BooksAFightOnceEvenWhenTheResultScreenIsBuiltAgain) {
     EXPECT_EQ(world::career.manager.careerWins, 1);
     EXPECT_EQ(world::boxer(kBoxerA).rank, once.boxers[kBoxerA].rank);
     EXPECT_EQ(world::randomState(), state);
-    fight::collectPurse();
+    fight::bout.bookedFight = -1;  // the purse collected
     // The next fight is booked again, even in the same record (a new world reuses records).
     fought(kBoxerB);
     fight::recordResult();
@@ -190,35 +190,6 @@ TEST(Booking, ResultPictureFollowsTheOutcome) {
     EXPECT_STREQ(fight::resultPicture(), "gfx\\VICTORY.jpg");
     fought(kBoxerB);
     EXPECT_STREQ(fight::resultPicture(), "gfx\\LOST.jpg");
-}
-
-TEST(Purse, TheBoxersCutIsAtLeastOneDollar) {
-    struct Case {
-        int16_t purse, share;
-        int cut;
-        int16_t moneyBefore, moneyAfter;
-    };
-    const Case cases[] = {
-        {1, 30, 1, 100, 100},      {1000, 25, 250, 100, 850}, {50, 1, 1, 0, 49},
-        {999, 10, 99, -500, 400},  {0, 20, 1, 10, 9},         {2000, 0, 1, 32000, 32767},
-    };
-    for (const Case& c : cases) {
-        FixtureOptions o;
-        o.purse = c.purse;
-        o.purseShare = c.share;
-        makeFixture(o);
-        world::career.month = 3;
-        world::career.money = c.moneyBefore;
-        world::career.careerEarnings = 40;
-        world::career.monthIncome[3][0] = 7;
-        EXPECT_EQ(fight::purseCut(), c.cut) << "purse " << c.purse << ", share " << c.share;
-        fight::collectPurse();
-        const int net = c.purse - c.cut;
-        EXPECT_EQ(world::career.money, c.moneyAfter) << "purse " << c.purse;
-        EXPECT_EQ(world::career.careerEarnings, 40 + net);
-        EXPECT_EQ(world::career.monthIncome[3][0], 7 + net);
-        EXPECT_EQ(world::career.monthIncome[4][0], 0);
-    }
 }
 
 }  // namespace

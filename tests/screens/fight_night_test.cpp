@@ -19,6 +19,7 @@
 #include "shell/screen_frame.h"
 #include "shell/state.h"
 #include "shell/texts.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/records.h"
 
@@ -115,7 +116,7 @@ TEST_F(FightNight, TheCalendarListsTheFightsDueNextMonthAcrossDecember) {
         shell::goToScreen(shell::kCalendar);
         EXPECT_EQ(listed(), c.due ? std::vector<int16_t>{3} : std::vector<int16_t>{})
             << c.month << "/" << c.year << " " << c.fightMonth << "/" << c.fightYear;
-        EXPECT_EQ(shell::buttons.records[7].visible, c.due ? 1 : -1);
+        EXPECT_EQ(shell::buttons.records[screens::ids::calendar::kPlayFirst].visible, c.due ? 1 : -1);
     }
 }
 
@@ -137,18 +138,18 @@ TEST_F(FightNight, TheAdvanceWaitsForTheDueFightsAndWarnsOfAContractOnce) {
     book(0, kA, 5, 2030);
     world::boxer(kA + 1).contractMonths = 1;
     shell::goToScreen(shell::kCalendar);
-    click(19);
-    EXPECT_EQ(world::process.pendingMessage, 29);
+    click(screens::ids::calendar::kAdvance);
+    EXPECT_EQ(world::process.pendingMessage, msg::kFightsLeft);
     EXPECT_EQ(career.month, 4);
 
     career.fights[0].winner = kA;
     shell::goToScreen(shell::kCalendar);
     world::process.pendingMessage = 0;
-    click(19);
-    EXPECT_EQ(world::process.pendingMessage, 14);
+    click(screens::ids::calendar::kAdvance);
+    EXPECT_EQ(world::process.pendingMessage, msg::kContractEnds);
     EXPECT_EQ(career.month, 4);
     world::process.pendingMessage = 0;
-    click(19);
+    click(screens::ids::calendar::kAdvance);
     EXPECT_EQ(career.month, 5);
     EXPECT_GE(world::process.pendingEvent, 1);
     EXPECT_LE(world::process.pendingEvent, 9);
@@ -160,19 +161,19 @@ TEST_F(FightNight, TheOnlyBoxersContractGetsItsOwnWarning) {
     career.stableCount = 1;
     world::boxer(kA).contractMonths = 1;
     shell::goToScreen(shell::kCalendar);
-    click(19);
-    EXPECT_EQ(world::process.pendingMessage, 31);
+    click(screens::ids::calendar::kAdvance);
+    EXPECT_EQ(world::process.pendingMessage, msg::kOnlyBoxerLeaves);
 }
 
 TEST_F(FightNight, TheMonthsNewFightsAreListedRightAfterTheAdvance) {
     book(0, kA, 6, 2030);
     shell::goToScreen(shell::kCalendar);
     EXPECT_EQ(listed(), std::vector<int16_t>{});
-    click(19);
+    click(screens::ids::calendar::kAdvance);
     ASSERT_EQ(career.month, 5);
     EXPECT_EQ(listed(), std::vector<int16_t>{0});
-    click(19);
-    EXPECT_EQ(world::process.pendingMessage, 29);
+    click(screens::ids::calendar::kAdvance);
+    EXPECT_EQ(world::process.pendingMessage, msg::kFightsLeft);
     EXPECT_EQ(career.month, 5);
 }
 
@@ -181,7 +182,7 @@ TEST_F(FightNight, PlayStartsTheFightInTheCorner) {
     career.fightBooked[0] = 1;
     bout.injuries = {50, 50, 50, 50};
     shell::goToScreen(shell::kCalendar);
-    click(7);
+    click(screens::ids::calendar::kPlayFirst);
     EXPECT_EQ(shell::state.screenState, shell::kPreFight);
     EXPECT_EQ(career.currentFight, 0);
     EXPECT_EQ(career.fightBooked[0], 0);
@@ -195,16 +196,16 @@ TEST_F(FightNight, TheViewIsChosenBeforeEveryRound) {
     book(0, kA, 5, 2030, 8);
     fight::beginFight(0);
     shell::goToScreen(shell::kPreFight);
-    click(5);  // the text-only view
+    click(screens::ids::pre_fight::kTextView);  // the text-only view
     EXPECT_EQ(shell::state.screenState, shell::kFight);
     EXPECT_TRUE(bout.textOnly);
     EXPECT_EQ(shell::buttons.buttonCount, 6);
     shell::goToScreen(shell::kPreFight);
-    click(2);  // an order button clears the choice
+    click(screens::ids::pre_fight::kGuard);  // an order button clears the choice
     EXPECT_FALSE(bout.textOnly);
     EXPECT_EQ(bout.guardOrder, 1);
-    EXPECT_EQ(shell::buttons.records[2].sheetX, 312 + 155);
-    click(4);  // the graphics view
+    EXPECT_EQ(shell::buttons.records[screens::ids::pre_fight::kGuard].sheetX, 312 + 155);
+    click(screens::ids::pre_fight::kRingView);  // the graphics view
     EXPECT_EQ(shell::state.screenState, shell::kFight);
     EXPECT_FALSE(bout.textOnly);
     EXPECT_EQ(shell::buttons.buttonCount, 4);
@@ -215,24 +216,24 @@ TEST_F(FightNight, ThePaceIsIgnoredDuringACountOrAStoppage) {
     book(0, kA, 5, 2030);
     fight::beginFight(0);
     shell::goToScreen(shell::kPreFight);
-    click(4);
+    click(screens::ids::pre_fight::kRingView);
     ASSERT_EQ(shell::state.screenState, shell::kFight);
     for (int16_t count : {int16_t{-1}, int16_t{4}, int16_t{99}, int16_t{105}}) {
         bout.refCount = count;
         bout.fightSpeed = 6;
         bout.savedSpeed = 2;
         platform::headless::takeSounds();
-        click(3);
+        click(screens::ids::fight::kFast);
         EXPECT_EQ(bout.fightSpeed, 6) << count;
         EXPECT_EQ(bout.savedSpeed, 2) << count;
         EXPECT_TRUE(platform::headless::takeSounds().empty()) << count;
     }
     bout.refCount = fight::kFighting;
     bout.fightSpeed = bout.savedSpeed = 3;
-    click(3);
+    click(screens::ids::fight::kFast);
     EXPECT_EQ(bout.fightSpeed, 1);
     EXPECT_EQ(bout.savedSpeed, 1);
-    click(1);
+    click(screens::ids::fight::kSlow);
     EXPECT_EQ(bout.fightSpeed, 3);
 }
 
@@ -244,7 +245,7 @@ TEST_F(FightNight, TheChosenPaceButtonStaysLit) {
     book(0, kA, 5, 2030);
     fight::beginFight(0);
     shell::goToScreen(shell::kPreFight);
-    click(4);
+    click(screens::ids::pre_fight::kRingView);
     ASSERT_EQ(shell::state.screenState, shell::kFight);
     auto paceAlphas = [] {
         std::vector<float> alphas(3, -1);
@@ -259,7 +260,8 @@ TEST_F(FightNight, TheChosenPaceButtonStaysLit) {
         int button;
         std::vector<float> alphas;
     };
-    for (const Case& c : {Case{3, {0.8f, 0.8f, 1.0f}}, Case{2, {0.8f, 1.0f, 0.8f}}, Case{1, {1.0f, 0.8f, 0.8f}}}) {
+    using namespace screens::ids::fight;
+    for (const Case& c : {Case{kFast, {0.8f, 0.8f, 1.0f}}, Case{kMedium, {0.8f, 1.0f, 0.8f}}, Case{kSlow, {1.0f, 0.8f, 0.8f}}}) {
         bout.refCount = fight::kFighting;
         click(c.button);
         shell::screenEntry(shell::state.screenState).draw();
@@ -276,7 +278,7 @@ TEST_F(FightNight, ALongLogLineTakesTwoLinesOfItsRow) {
     book(0, kA, 5, 2030);
     fight::beginFight(0);
     shell::goToScreen(shell::kPreFight);
-    click(5);
+    click(screens::ids::pre_fight::kTextView);
     ASSERT_EQ(shell::state.screenState, shell::kFight);
     ASSERT_TRUE(bout.textOnly);
     const char* bleeding = "Jacot-Descombes is bleeding, the referee stops the match!";
@@ -316,7 +318,7 @@ TEST_F(FightNight, TheResultIsBookedOnceAndThePurseCollectedOnce) {
     world::boxer(kA).purseShare = 20;
     career.money = 100;
     shell::goToScreen(shell::kCalendar);
-    click(13);  // the instant result
+    click(screens::ids::calendar::kInstantFirst);  // the instant result
     ASSERT_EQ(shell::state.screenState, shell::kFightResult);
     const world::Fight& f = career.fights[0];
     ASSERT_NE(f.winner, -1);

@@ -63,8 +63,8 @@ TEST_F(ScreensFrameTest, ABookingWithoutItsRecordShowsAnEmptyPanelAndCancelsNoth
     enter(shell::kRankings);
     frame();
     EXPECT_EQ(career.bookedFight, -1);
-    EXPECT_EQ(shell::buttons.records[16].visible, 1);  // cancel shown
-    EXPECT_EQ(shell::buttons.records[13].visible, -1); // OK hidden
+    EXPECT_EQ(shell::buttons.records[screens::ids::rankings::kCancelFight].visible, 1);  // cancel shown
+    EXPECT_EQ(shell::buttons.records[screens::ids::rankings::kOk].visible, -1); // OK hidden
     world::process.pendingFee = 20;  // what another screen left there
     click(kCancelX, kCancelY);
     EXPECT_EQ(career.money, 300);
@@ -89,7 +89,7 @@ TEST_F(ScreensFrameTest, TheBookedFightIsFoundAndCancelledAtHalfItsPurse) {
     EXPECT_EQ(career.fights[3].boxerA, -1);
     frame();
     EXPECT_EQ(career.bookedFight, -1);
-    EXPECT_EQ(shell::buttons.records[13].visible, 1);  // OK is back
+    EXPECT_EQ(shell::buttons.records[screens::ids::rankings::kOk].visible, 1);  // OK is back
 }
 
 TEST_F(ScreensFrameTest, ReleaseChargesTheLeavingBoxersFee) {

@@ -6,7 +6,11 @@
 #include "app/screen_table.h"
 #include "fight/bout_state.h"
 #include "platform/format.h"
+#include "screens/boxers.h"
 #include "screens/create_manager.h"
+#include "screens/finances.h"
+#include "screens/pre_fight.h"
+#include "screens/rankings.h"
 #include "shell/overlays.h"
 #include "shell/shell_fixture.h"
 #include "shell/status_bar.h"
@@ -167,13 +171,13 @@ TEST_F(StatusBarTest, FeesAndOrdersComeFromTheirScreens) {
     career.selectedBoxer = 5;
     career.boxers[5].contractMonths = 7;
     career.boxers[5].category = 10;
-    hover(20);
+    hover(screens::ids::boxers::kRelease);
     show(kBoxers);
     EXPECT_EQ(world::process.pendingFee, 7 * 8 / 2);
     EXPECT_TRUE(drew(platform::formatText(text(209), {28}), 560));
 
     world::process.pendingFee = 150;
-    hover(16);
+    hover(screens::ids::rankings::kCancelFight);
     show(kRankings);
     EXPECT_TRUE(drew(text(208), 540));
     EXPECT_TRUE(drew(platform::formatText(text(209), {150}), 560));
@@ -181,19 +185,19 @@ TEST_F(StatusBarTest, FeesAndOrdersComeFromTheirScreens) {
     fight::bout.styleOrder = 0;
     fight::bout.guardOrder = 2;
     fight::bout.cornerOrder = 0;
-    hover(2);
+    hover(screens::ids::pre_fight::kGuard);
     show(kPreFight);
     const std::vector<std::pair<int, int>> guard{{243, 555}, {246, 570}};
     EXPECT_EQ(helpLines(), guard);
 }
 
-TEST_F(StatusBarTest, RankingsOkAreaHelpDependsOnButtonElevenVisibility) {
+TEST_F(StatusBarTest, RankingsOkAreaHelpDependsOnTheDateArrowsShowing) {
     mouse(150, 420);
-    buttons.records[11].visible = 1;
+    buttons.records[screens::ids::rankings::kDateEarlier].visible = 1;
     show(kRankings);
     const std::vector<std::pair<int, int>> visible{{220, 540}, {221, 560}};
     EXPECT_EQ(helpLines(), visible);
-    buttons.records[11].visible = -1;
+    buttons.records[screens::ids::rankings::kDateEarlier].visible = -1;
     show(kRankings);
     const std::vector<std::pair<int, int>> hidden{{222, 550}};
     EXPECT_EQ(helpLines(), hidden);
@@ -216,7 +220,7 @@ TEST_F(StatusBarTest, FightScreenHelpSitsOnTheRight) {
 
 TEST_F(StatusBarTest, ManagerPanelReplacesScreenHelpWithSkillHelp) {
     career.managerPanelOpen = 1;
-    hover(8);
+    hover(screens::ids::finances::kExpenseTable);
     mouse(300, 250);  // the panel's second row (insight)
     show(kFinances);
     const std::vector<std::pair<int, int>> insight{{57, 535}, {58, 550}, {59, 565}};

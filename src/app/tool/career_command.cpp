@@ -22,19 +22,20 @@
 
 #include "app/tool/commands.h"
 #include "career/accounts.h"
+#include "career/arranging.h"
 #include "career/career_start.h"
+#include "career/fight_night.h"
 #include "career/hiring.h"
+#include "career/purse.h"
+#include "career/stable.h"
 #include "fight/booking.h"
 #include "fight/bout_runner.h"
-#include "fight/bout_state.h"
-#include "fight/instant_result.h"
 #include "platform/headless/headless.h"
 #include "platform/paths.h"
-#include "screens/boxers_rules.h"
-#include "screens/rankings_rules.h"
 #include "shell/resources.h"
 #include "world/invariants.h"
 #include "world/market.h"
+#include "world/message_codes.h"
 #include "world/money.h"
 #include "world/random.h"
 #include "world/record_fields.h"
@@ -48,8 +49,8 @@ using tool::parseNumber;
 
 using world::career;
 using world::process;
-namespace booking = screens::booking;
-namespace stable = screens::stable;
+namespace arranging = career::arranging;
+namespace stable = career::stable;
 
 struct Options {
     long long seed = -1;
@@ -57,11 +58,6 @@ struct Options {
     long long watch = 25;  // percent of the due fights watched as bouts
     bool verbose = false;
 };
-
-// Messages that end the career when dismissed.
-constexpr int16_t kMsgBankrupt = 13;
-constexpr int16_t kMsgLastBoxerLeft = 33;
-constexpr int16_t kMsgManagerRetires = 41;
 
 class Soak {
 public:
@@ -225,10 +221,10 @@ void Soak::countUnfought() {
 void Soak::endCareer() {
     countUnfought();
     const int16_t m = process.pendingMessage;
-    endings_[m == kMsgBankrupt         ? "bankrupt"
-             : m == kMsgLastBoxerLeft  ? "the last boxer left"
-             : m == kMsgManagerRetires ? "the manager retired"
-                                       : "message " + std::to_string(m)]++;
+    endings_[m == msg::kBankrupt              ? "bankrupt"
+             : m == msg::kLastContractExpired ? "the last boxer left"
+             : m == msg::kManagerRetires      ? "the manager retired"
+                                              : "message " + std::to_string(m)]++;
     // Dismissing the message makes a new world and shows the main menu.
     process.pendingMessage = 0;
     process.pendingEvent = 0;
@@ -312,10 +308,10 @@ void Soak::resultScreen(int f) {
 
     const int16_t before = career.money;
     const int16_t earnings = career.careerEarnings;
-    const int net = record.purse - fight::purseCut();
+    const int net = record.purse - career::purseCut();
     ++checks_;
     if (net < 0) fault("the manager's net purse is " + std::to_string(net));
-    fight::collectPurse();
+    career::collectPurse();
     expectMoney("the purse", before, net);
     ++checks_;
     if (career.careerEarnings != world::saturatingAdd(earnings, net))
@@ -332,11 +328,9 @@ void Soak::calendar() {
         career::listDueFights();
         const int f = career.calendarFights[0];
         if (f < 0) break;
-        const int16_t a = career.fights[f].boxerA;
         if (chance(static_cast<int>(options_.watch))) {
             // The play button: the slot's booking is taken, the bout starts in the corner.
-            for (int i = 0; i < world::kStableSize; ++i)
-                if (career.manager.stable[i] == a) career.fightBooked[i] = 0;
+            career::playDueFight(f);
             fight::BoutOptions o;
             o.pace = chance(80) ? 1 : between(2, 3);  // mostly the fastest pace
             o.styleOrder = pick(3);
@@ -355,9 +349,7 @@ void Soak::calendar() {
             }
             resultScreen(f);
         } else {
-            fight::instantResult(f);
-            career.currentFight = static_cast<int16_t>(f);
-            fight::bout.bookedFight = -1;
+            career::resolveDueFight(f);
             ++instants_;
             count("fight: instant result");
             resultScreen(f);
@@ -383,7 +375,7 @@ bool Soak::advance() {
         // The contract warning once a month; a listed fight refuses (the soak plays them all first).
         count("advance: refused with message " + std::to_string(process.pendingMessage));
         ++checks_;
-        if (process.pendingMessage == 29) fault("the advance found a due fight left");
+        if (process.pendingMessage == msg::kFightsLeft) fault("the advance found a due fight left");
         dismiss();
         return false;
     }
@@ -396,10 +388,10 @@ bool Soak::advance() {
     }
     // Costs, charisma income and the money event; saturating at every step. The fans' gift is booked
     // with the charisma income, in the new month's income column 2.
-    const int gift = message == 15 ? career.eventValue * 100 : 0;
+    const int gift = message == msg::kEventMoney ? career.eventValue * 100 : 0;
     int16_t wanted = world::saturatingAdd(world::saturatingAdd(before, -equipment), -service);
     wanted = world::saturatingAdd(wanted, career.monthIncome[career.month][2] - gift);
-    if (message == 15) wanted = world::saturatingAdd(wanted, gift);
+    if (message == msg::kEventMoney) wanted = world::saturatingAdd(wanted, gift);
     ++checks_;
     if (career.money != wanted)
         fault("after the month advance: money is " + std::to_string(career.money) + ", not " + std::to_string(wanted) +
@@ -463,7 +455,7 @@ void Soak::motivate() {
     const int slot = occupiedSlot();
     if (slot < 0 || career.motivateUsed[slot]) return;  // the used talk's button does nothing
     const int16_t before = career.money;
-    count("motivation talk: message " + std::to_string(stable::motivationTalk(slot)));
+    count("motivation talk: message " + std::to_string(stable::talk(slot)));
     expectMoney("the motivation talk", before, 0);
     check("the motivation talk");
 }
@@ -475,7 +467,7 @@ void Soak::release() {
     const int16_t before = career.money;
     const int16_t count0 = career.stableCount;
     const int fee = stable::releaseFee(boxer);
-    const int refusal = stable::releaseBoxer(slot);
+    const int refusal = stable::release(slot);
     count("release: " + (refusal ? "message " + std::to_string(refusal) : std::string("left")));
     if (refusal == 0) {
         expectMoney("a release", before, -fee);
@@ -493,10 +485,10 @@ void Soak::renew() {
     if (slot < 0) return;
     const int16_t boxer = career.manager.stable[slot];
     const int16_t months = career.boxers[boxer].contractMonths;
-    const int message = stable::renewContract(boxer);
+    const int message = stable::renew(boxer);
     count("renew: message " + std::to_string(message));
     ++checks_;
-    if ((message == 24) != (months < 9) || (message == 24 && career.boxers[boxer].contractMonths < months + 6))
+    if ((message == msg::kContractRenewed) != (months < 9) || (message == msg::kContractRenewed && career.boxers[boxer].contractMonths < months + 6))
         fault("renewing a contract of " + std::to_string(months) + " months gave message " + std::to_string(message) +
               " and " + std::to_string(career.boxers[boxer].contractMonths) + " months");
     check("a renewal");
@@ -508,33 +500,29 @@ void Soak::arrange() {
     career.selectedBoxer = career.manager.stable[0];
     career.selectedSlot = 0;
     career.challengeTarget = -1;
-    booking::Date date = booking::firstDate();
+    arranging::Date date = arranging::firstDate();
     const int slot = occupiedSlot();
     if (slot < 0) return;
     career.selectedSlot = static_cast<int16_t>(slot);
     career.selectedBoxer = career.manager.stable[slot];
     const world::Boxer& own = career.boxers[career.selectedBoxer];
     career.rankingsCategory = own.category;
-    if (chance(5)) career.rankingsCategory = booking::nextCategory(career.rankingsCategory);
-    booking::rebuildRankingsList();
+    if (chance(5)) career.rankingsCategory = arranging::nextCategory(career.rankingsCategory);
+    arranging::rebuildRankingsList();
     // Mostly a boxer near one's own rank, now and then anybody on the list.
     const int ownPosition = own.rank <= world::kRankedLimit ? own.rank - 1 : world::kRankedLimit - 1;
     int p = chance(80) ? ownPosition + between(-8, 6) : pick(world::kRankedLimit);
     p = p < 0 ? 0 : p > world::kRankedLimit - 1 ? world::kRankedLimit - 1 : p;
-    const int refusal = booking::listClickRefusal(career.selectedSlot, career.selectedBoxer);
+    const int refusal = arranging::listClickRefusal(career.selectedSlot, career.selectedBoxer);
     if (refusal) {
         process.pendingMessage = static_cast<int16_t>(refusal);
         count("arrange: list refused with message " + std::to_string(refusal));
         return;
     }
-    career.challengeTarget = career.rankingsList[p];
-    if (career.boxers[career.challengeTarget].owner == world::kPlayerStable) {
-        process.pendingMessage = 1;
-        career.challengeTarget = -1;
-    }
-    for (int k = pick(12); k > 0; --k) booking::stepLater(date);
-    if (chance(10)) booking::stepEarlier(date);
-    const int ok = booking::okRefusal(career.selectedBoxer, career.challengeTarget, date);
+    if (const int refused = arranging::chooseOpponent(p)) process.pendingMessage = static_cast<int16_t>(refused);
+    for (int k = pick(12); k > 0; --k) arranging::stepLater(date);
+    if (chance(10)) arranging::stepEarlier(date);
+    const int ok = arranging::okRefusal(career.selectedBoxer, career.challengeTarget, date);
     if (ok) {
         process.pendingMessage = static_cast<int16_t>(ok);
         count("arrange: OK refused with message " + std::to_string(ok));
@@ -542,7 +530,7 @@ void Soak::arrange() {
         return;
     }
     const int16_t before = career.money;
-    const int f = booking::arrangeFight(career.selectedBoxer, career.challengeTarget, date);
+    const int f = arranging::book(career.selectedBoxer, career.challengeTarget, date);
     count(f >= 0 ? "arrange: booked" : "arrange: no free record");
     expectMoney("a booking", before, 0);
     if (f >= 0) {
@@ -559,16 +547,15 @@ void Soak::cancel() {
     const int slot = occupiedSlot();
     if (slot < 0) return;
     const int16_t boxer = career.manager.stable[slot];
-    if (!booking::bookedThisMonth(boxer)) return;  // the cancel button shows only then
+    if (!arranging::bookedThisMonth(boxer)) return;  // the cancel button shows only then
     career.selectedBoxer = boxer;
     career.selectedSlot = static_cast<int16_t>(slot);
-    const int found = booking::bookedFightOf(boxer);
-    career.bookedFight = static_cast<int16_t>(found);
-    if (found >= 0) process.pendingFee = static_cast<int16_t>(career.fights[found].purse / 2);
+    career.bookedFight = static_cast<int16_t>(arranging::bookedFightOf(boxer));
+    const int16_t fee = career::cancelFee(career.bookedFight);
     const int16_t before = career.money;
-    const bool cancelled = booking::cancelFight(career.bookedFight, process.pendingFee, boxer);
+    const bool cancelled = arranging::cancel(career.bookedFight, boxer);
     count(cancelled ? "cancel" : "cancel: nothing found");
-    expectMoney("a cancellation", before, cancelled ? -process.pendingFee : 0);
+    expectMoney("a cancellation", before, cancelled ? -fee : 0);
     check("a cancellation");
 }
 

@@ -1,6 +1,7 @@
 #include "app/tool/career_run.h"
 
 #include "career/career_start.h"
+#include "career/fight_night.h"
 #include "shell/resources.h"
 #include "world/records.h"
 

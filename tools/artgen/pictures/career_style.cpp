@@ -140,4 +140,13 @@ void drawRopes(Canvas& c, float x0, float x1, float y, float gap) {
     }
 }
 
+void drawScreenBase(Canvas& c) {
+    c.fillRect(0, 0, 800, 600,
+               linearGradient({0, 0}, {0, 600}, {{0, kNavyTop}, {0.35f, kNavyMid}, {1, kNavyDeep}}));
+    c.fillRect(0, 0, 800, 600,
+               radialGradient({400, -80}, 520, {{0, hex(0x6f8cff, 0.22f)}, {0.6f, hex(0x3a56c0, 0.06f)}, {1, hex(0, 0)}}));
+    c.fillRect(0, 0, 800, 600,
+               radialGradient({400, 300}, 560, {{0, hex(0, 0)}, {0.7f, hex(0, 0)}, {1, hex(0, 0.5f)}}));
+}
+
 }  // namespace artgen::career

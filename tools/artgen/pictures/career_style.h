@@ -34,6 +34,10 @@ struct Box {
     float centreY() const { return y + h / 2; }
 };
 
+// The 800 by 600 ground of the career screens and the new-manager screen: the navy fall from top to
+// bottom, a blue glow from above and the darkened corners.
+void drawScreenBase(Canvas& c);
+
 // Panel body: a navy gradient from top to bottom, a dark outer edge and a light inner rim.
 void drawPanel(Canvas& c, Box b, float radius = 0);
 // A recessed well: darker than a panel, shaded at its top edge, lit at its bottom edge.

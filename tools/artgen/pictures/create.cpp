@@ -62,15 +62,6 @@ void label(Canvas& c, const Context& ctx, const Words& words, float x, float cen
     drawHintedText(c, ctx.fonts.condensedBold, text, left, baseline, f.size, kGoldLight);
 }
 
-void drawBase(Canvas& c) {
-    c.fillRect(0, 0, 800, 600,
-               linearGradient({0, 0}, {0, 600}, {{0, kNavyTop}, {0.35f, kNavyMid}, {1, kNavyDeep}}));
-    c.fillRect(0, 0, 800, 600,
-               radialGradient({400, -80}, 520, {{0, hex(0x6f8cff, 0.22f)}, {0.6f, hex(0x3a56c0, 0.06f)}, {1, hex(0, 0)}}));
-    c.fillRect(0, 0, 800, 600,
-               radialGradient({400, 300}, 560, {{0, hex(0, 0)}, {0.7f, hex(0, 0)}, {1, hex(0, 0.5f)}}));
-}
-
 void drawPlate(Canvas& c, const Context& ctx) {
     Path plate;
     plate.roundedRect(kPlate.x, kPlate.y, kPlate.w, kPlate.h, 8);
@@ -243,7 +234,7 @@ void drawHelpBand(Canvas& c) {
 
 Canvas paintBase(const Context& ctx) {
     Canvas c(800, 600, kNavyDeep);
-    drawBase(c);
+    drawScreenBase(c);
     drawPlate(c, ctx);
     titledPanel(c, ctx, kLeftPanel, kCornerTitle);
     drawPicture(c);

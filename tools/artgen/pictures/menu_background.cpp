@@ -39,15 +39,6 @@ constexpr Box kRightPanel{430, 100, 336, 401};
 constexpr Box kStatusBar{28, 506, 744, 23};
 constexpr Box kHelpBand{28, 531, 744, 47};
 
-void drawBase(Canvas& c) {
-    c.fillRect(0, 0, 800, 600,
-               linearGradient({0, 0}, {0, 600}, {{0, kNavyTop}, {0.35f, kNavyMid}, {1, kNavyDeep}}));
-    c.fillRect(0, 0, 800, 600,
-               radialGradient({400, -80}, 520, {{0, hex(0x6f8cff, 0.22f)}, {0.6f, hex(0x3a56c0, 0.06f)}, {1, hex(0, 0)}}));
-    c.fillRect(0, 0, 800, 600,
-               radialGradient({400, 300}, 560, {{0, hex(0, 0)}, {0.7f, hex(0, 0)}, {1, hex(0, 0.5f)}}));
-}
-
 // The content area: a dark frame with a red edge, two panels inside.
 void drawContent(Canvas& c) {
     Path frame;
@@ -191,7 +182,7 @@ void paintNavLabels(Canvas& sheet, const Context& ctx) {
 
 Canvas paintBackground(const Context& ctx) {
     Canvas c(kBackground.w, kBackground.h, kNavyDeep);
-    drawBase(c);
+    drawScreenBase(c);
     drawContent(c);
     drawStatusBar(c);
     drawHelpBand(c);

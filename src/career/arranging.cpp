@@ -1,15 +1,16 @@
-#include "screens/rankings_rules.h"
+#include "career/arranging.h"
 
+#include "career/insight.h"
+#include "career/purse.h"
 #include "world/money.h"
 #include "world/random.h"
 #include "world/records.h"
 
-namespace screens::booking {
+namespace career::arranging {
 namespace {
 
 using world::career;
 
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
 bool datedOn(const world::Fight& f, Date d) { return f.fightMonth == d.month && f.fightYear == d.year; }
 
@@ -100,15 +101,15 @@ bool bookedThisMonth(int boxer) {
     return false;
 }
 
-int listClickRefusal(int selectedSlot, int selectedBoxer) {
-    if (bookedThisMonth(selectedBoxer)) return 4;
+msg::Code listClickRefusal(int selectedSlot, int selectedBoxer) {
+    if (bookedThisMonth(selectedBoxer)) return msg::kAlreadyBookedThisMonth;
     if (selectedSlot >= 0 && selectedSlot < world::kStableSize) {
         const int inSlot = career.manager.stable[selectedSlot];
-        if (validBoxer(inSlot) && career.boxers[inSlot].fitness < 3) return 34;
+        if (world::validBoxer(inSlot) && career.boxers[inSlot].fitness < 3) return msg::kNotFitToFight;
     }
     for (const world::Fight& f : career.fights)
-        if (f.winner >= 0 && f.boxerA == selectedBoxer && nextMonth(f)) return 30;
-    return 0;
+        if (f.winner >= 0 && f.boxerA == selectedBoxer && nextMonth(f)) return msg::kAlreadyFoughtThisMonth;
+    return msg::kNone;
 }
 
 int fightOnDate(int target, Date date) {
@@ -127,34 +128,26 @@ int ownFightOnDate(int boxer, Date date) {
     return -1;
 }
 
-int okRefusal(int selectedBoxer, int target, Date date) {
-    if (!validBoxer(target) || !validBoxer(selectedBoxer)) return 6;
+msg::Code okRefusal(int selectedBoxer, int target, Date date) {
+    if (!world::validBoxer(target) || !world::validBoxer(selectedBoxer)) return msg::kNoOpponentChosen;
     const world::Boxer& own = career.boxers[selectedBoxer];
     const world::Boxer& them = career.boxers[target];
-    if (own.category != them.category) return 3;
-    if (own.rank - them.rank > kBestRankGap) return 2;
-    if (fightOnDate(target, date) >= 0) return 5;
-    if (ownFightOnDate(selectedBoxer, date) >= 0) return kMsgOwnFightThatMonth;
-    return 0;
+    if (own.category != them.category) return msg::kCategoriesDiffer;
+    if (own.rank - them.rank > kBestRankGap) return msg::kOpponentTooStrong;
+    if (fightOnDate(target, date) >= 0) return msg::kOpponentBookedThen;
+    if (ownFightOnDate(selectedBoxer, date) >= 0) return msg::kOwnFightThatMonth;
+    return msg::kNone;
 }
 
-int16_t purseFor(int rankA, int rankB, float charismaA, float charismaB, int categoryA) {
-    const float shares = static_cast<float>((101 - rankA) / 3 + (101 - rankB) / 3) + charismaA / 5.0f + charismaB / 5.0f;
-    const float scale = static_cast<float>(18 - categoryA) / 15.0f + 1.0f;
-    int purse = static_cast<int>(shares * scale + 5.0f);
-    purse = purse / 10 * 10 + 1;
-    if (purse < 5) purse = 5;
-    return static_cast<int16_t>(purse);
+msg::Code chooseOpponent(int position) {
+    career.challengeTarget = position >= 0 && position < world::kRankedLimit ? career.rankingsList[position] : int16_t{-1};
+    if (!world::validBoxer(career.challengeTarget) || career.boxers[career.challengeTarget].owner != world::kPlayerStable)
+        return msg::kNone;
+    career.challengeTarget = -1;
+    return msg::kOpponentInOwnStable;
 }
 
-int16_t purseFor(int boxerA, int boxerB) {
-    if (!validBoxer(boxerA) || !validBoxer(boxerB)) return 5;
-    const world::Boxer& a = career.boxers[boxerA];
-    const world::Boxer& b = career.boxers[boxerB];
-    return purseFor(a.rank, b.rank, a.skill[5], b.skill[5], a.category);
-}
-
-int arrangeFight(int boxerA, int boxerB, Date date) {
+int book(int boxerA, int boxerB, Date date) {
     int free = -1;
     for (int i = 0; i < world::kFightCount && free < 0; ++i)
         if (career.fights[i].boxerA == -1) free = i;
@@ -171,7 +164,7 @@ int arrangeFight(int boxerA, int boxerB, Date date) {
         career.fightBooked[i] = 1;
         career.bookingRecord[i] = static_cast<int16_t>(free);
     }
-    f.purse = purseFor(boxerA, boxerB);
+    f.purse = career::purseFor(boxerA, boxerB);
     return free;
 }
 
@@ -190,7 +183,7 @@ bool isFightAhead(int fight, int boxer) {
 }
 
 int bookedFightOf(int boxer) {
-    if (!validBoxer(boxer)) return -1;
+    if (!world::validBoxer(boxer)) return -1;
     for (int i = 0; i < world::kStableSize; ++i)
         if (career.fightBooked[i] == 1 && career.manager.stable[i] == boxer && isFightAhead(career.bookingRecord[i], boxer))
             return career.bookingRecord[i];
@@ -200,8 +193,9 @@ int bookedFightOf(int boxer) {
     return findBookedFight(boxer);
 }
 
-bool cancelFight(int fight, int16_t fee, int boxer) {
+bool cancel(int fight, int boxer) {
     if (fight < 0 || fight >= world::kFightCount) return false;
+    const int16_t fee = career::cancelFee(fight);
     world::Fight& f = career.fights[fight];
     f.boxerA = -1;
     f.boxerB = -1;
@@ -221,9 +215,9 @@ bool cancelFight(int fight, int16_t fee, int boxer) {
 std::array<bool, 6> insightPattern(int opponent, int insight, uint32_t reseed) {
     std::array<bool, 6> shown{};
     world::seedRandom(static_cast<uint32_t>(opponent));
-    for (bool& s : shown) s = world::rnd(insight + 1) + 3 >= 6;
+    for (bool& s : shown) s = career::insightShows(insight);
     world::seedRandom(reseed);
     return shown;
 }
 
-}  // namespace screens::booking
+}  // namespace career::arranging

@@ -1,10 +1,13 @@
 #pragma once
-// The rules of arranging fights, apart from the rankings screen's drawing: the list of a category, its
-// pages, the date of the next fight, the checks of a challenge, the purse, booking and cancelling.
+// Arranging fights, as the rankings screen and the soak tool do it: the list of a category, its pages,
+// the date of the next fight, choosing an opponent, the checks of a challenge, booking and cancelling.
+// The purse a booking is worth is worked out in career/purse.h.
 #include <array>
 #include <cstdint>
 
-namespace screens::booking {
+#include "world/message_codes.h"
+
+namespace career::arranging {
 
 inline constexpr int kPageRows = 20;
 inline constexpr int kLastPage = 80;  // the first position of the fifth page
@@ -41,30 +44,30 @@ bool pageOn(int16_t& page);
 
 // A stable slot with a booked fight holds this boxer.
 bool bookedThisMonth(int boxer);
-// The message that refuses a click on the list before an opponent is taken (0: none): 4 a fight is
-// booked for the selected boxer, 34 the boxer in the selected slot is not fit, 30 he has already
-// fought the fight that was due next month.
-int listClickRefusal(int selectedSlot, int selectedBoxer);
-// The message that refuses the OK button (0: none), in this order: 6 no opponent, 3 the categories
-// differ, 2 the opponent is more than 5 places better, 5 the opponent already fights on that date,
-// 23 the own boxer already has an unfought fight on that date (a boxer fights once a month).
-inline constexpr int kMsgOwnFightThatMonth = 23;
-int okRefusal(int selectedBoxer, int target, Date date);
+// The message that refuses a click on the list before an opponent is taken (kNone: none):
+// kAlreadyBookedThisMonth for the selected boxer, kNotFitToFight for the boxer in the selected slot,
+// kAlreadyFoughtThisMonth when he has already fought the fight that was due next month.
+msg::Code listClickRefusal(int selectedSlot, int selectedBoxer);
+// The message that refuses the OK button (kNone: none), in this order: kNoOpponentChosen,
+// kCategoriesDiffer, kOpponentTooStrong (more than 5 places better), kOpponentBookedThen (he already
+// fights on that date), kOwnFightThatMonth (the own boxer already has an unfought fight on that date:
+// a boxer fights once a month).
+msg::Code okRefusal(int selectedBoxer, int target, Date date);
 // The boxer's unfought fight on `date`, -1 none.
 int ownFightOnDate(int boxer, Date date);
-// The fight (index) that refuses a booking on `date` with message 5: one against `target` on that
+// The fight (index) that refuses a booking on `date` with kOpponentBookedThen: one against `target` on that
 // date; -1 when there is none. Free records do not count.
 int fightOnDate(int target, Date date);
 
-// The purse of a fight of boxer a (the player's) against b: the ranks' and the charismas' share,
-// scaled up for the lighter categories, plus 5; then rounded down to tens plus one, at least 5.
-int16_t purseFor(int rankA, int rankB, float charismaA, float charismaB, int categoryA);
-int16_t purseFor(int boxerA, int boxerB);
+// A click on the list's position p (0..99) picks the opponent there (-1 for a position nobody holds)
+// into career.challengeTarget; a boxer of the player's own stable is refused: the target stays -1
+// and the answer is kOpponentInOwnStable (kNone otherwise). Check listClickRefusal first.
+msg::Code chooseOpponent(int position);
 
 // Books the fight into the first free record: boxers, date, rounds (one draw: 12, 10 or 8), the
 // purse, and marks every stable slot holding the boxer as booked. Returns the record, or -1 when every
 // record is in use (nothing is drawn or changed then).
-int arrangeFight(int boxerA, int boxerB, Date date);
+int book(int boxerA, int boxerB, Date date);
 // The first record of the boxer dated after the current month; -1 none.
 int findBookedFight(int boxer);
 // Whether the record is an unfought fight of the boxer dated after the current month.
@@ -73,13 +76,14 @@ bool isFightAhead(int fight, int boxer);
 // kept when it was arranged; for a booking whose record is not known (a loaded career) the fight the
 // panel last showed while it is still his and ahead, else his first fight ahead; -1 none.
 int bookedFightOf(int boxer);
-// Cancels the booked fight: the record becomes free, the fee is paid, the boxer's slots are no longer
-// booked. A fight index outside the table changes nothing and returns false.
-bool cancelFight(int fight, int16_t fee, int boxer);
+// Cancels the booked fight: the record becomes free, its fee (career::cancelFee, half the purse) is
+// paid, the boxer's slots are no longer booked. A fight index outside the table changes nothing and
+// returns false.
+bool cancel(int fight, int boxer);
 
 // Which of the opponent's six values the manager's insight shows: the generator is seeded with the
-// opponent's index and draws once per value (shown when rnd(insight + 1) + 3 >= 6), then it is seeded
+// opponent's index and draws once per value (career::insightShows), then it is seeded
 // again with `reseed`. The values are, in order, skills 0, 2, 1, 3, 4, 6.
 std::array<bool, 6> insightPattern(int opponent, int insight, uint32_t reseed);
 
-}  // namespace screens::booking
+}  // namespace career::arranging

@@ -1,17 +1,18 @@
 // Arranging fights: the purse, every refusal of a list click and of OK with its message, the date
 // arrows, categories and pages, booking, cancelling and the insight pattern.
-#include "screens/rankings_rules.h"
+#include "career/arranging.h"
 
 #include <gtest/gtest.h>
 
+#include "career/purse.h"
 #include "world/random.h"
 #include "world/records.h"
 
 namespace {
 
-using screens::booking::Date;
+using career::arranging::Date;
 using world::career;
-namespace booking = screens::booking;
+namespace arranging = career::arranging;
 
 class BookingTest : public ::testing::Test {
 protected:
@@ -69,98 +70,98 @@ TEST(PurseTest, FormulaAndItsRounding) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rankA << " " << c.rankB << " " << c.categoryA);
-        EXPECT_EQ(booking::purseFor(c.rankA, c.rankB, c.charismaA, c.charismaB, c.categoryA), c.purse);
+        EXPECT_EQ(career::purseFor(c.rankA, c.rankB, c.charismaA, c.charismaB, c.categoryA), c.purse);
     }
 }
 
 TEST_F(BookingTest, OkRefusalsInTheirOrder) {
     const Date june{5, 2030};
-    EXPECT_EQ(booking::okRefusal(10, -1, june), 6);
-    EXPECT_EQ(booking::okRefusal(10, 42, june), 3);   // other category, though also within reach
+    EXPECT_EQ(arranging::okRefusal(10, -1, june), 6);
+    EXPECT_EQ(arranging::okRefusal(10, 42, june), 3);   // other category, though also within reach
     boxer(42, 11, 1);
-    EXPECT_EQ(booking::okRefusal(10, 42, june), 3);   // category before the rank gap
-    EXPECT_EQ(booking::okRefusal(10, 41, june), 2);   // 6 places better
-    EXPECT_EQ(booking::okRefusal(10, 40, june), 0);   // 5 places better
-    EXPECT_EQ(booking::okRefusal(10, 39, june), 0);   // any worse-ranked opponent
+    EXPECT_EQ(arranging::okRefusal(10, 42, june), 3);   // category before the rank gap
+    EXPECT_EQ(arranging::okRefusal(10, 41, june), 2);   // 6 places better
+    EXPECT_EQ(arranging::okRefusal(10, 40, june), 0);   // 5 places better
+    EXPECT_EQ(arranging::okRefusal(10, 39, june), 0);   // any worse-ranked opponent
     // The opponent already fights in June (against another of the stable's boxers): 5; in another
     // month he is free.
     own(1, 11, 12, 52);
     fight(3, 11, 40, 5, 2030);
-    EXPECT_EQ(booking::okRefusal(10, 40, june), 5);
-    EXPECT_EQ(booking::fightOnDate(40, june), 3);
-    EXPECT_EQ(booking::okRefusal(10, 40, Date{6, 2030}), 0);
-    EXPECT_EQ(booking::okRefusal(10, 40, Date{5, 2031}), 0);
+    EXPECT_EQ(arranging::okRefusal(10, 40, june), 5);
+    EXPECT_EQ(arranging::fightOnDate(40, june), 3);
+    EXPECT_EQ(arranging::okRefusal(10, 40, Date{6, 2030}), 0);
+    EXPECT_EQ(arranging::okRefusal(10, 40, Date{5, 2031}), 0);
     // A free record left with that date from an earlier career does not count.
     career.fights[3].boxerA = -1;
-    EXPECT_EQ(booking::okRefusal(10, 40, june), 0);
+    EXPECT_EQ(arranging::okRefusal(10, 40, june), 0);
 }
 
 TEST_F(BookingTest, ListClickRefusalsInTheirOrder) {
-    EXPECT_EQ(booking::listClickRefusal(0, 10), 0);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), 0);
     career.boxers[10].fitness = 2;
-    EXPECT_EQ(booking::listClickRefusal(0, 10), 34);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), 34);
     career.fightBooked[0] = 1;
-    EXPECT_EQ(booking::listClickRefusal(0, 10), 4);  // the booking comes first
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), 4);  // the booking comes first
     career.fightBooked[0] = 0;
     career.boxers[10].fitness = 3;
     // The fight due next month, already fought: 30; unfought, or another month: no refusal.
     fight(7, 10, 30, 5, 2030, -1);
-    EXPECT_EQ(booking::listClickRefusal(0, 10), 0);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), 0);
     career.fights[7].winner = 30;
-    EXPECT_EQ(booking::listClickRefusal(0, 10), 30);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), 30);
     career.fights[7].fightMonth = 6;
-    EXPECT_EQ(booking::listClickRefusal(0, 10), 0);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), 0);
     // In December the fight due next month is in January of a later year.
     career.month = 11;
     fight(7, 10, 30, 0, 2031, world::kDrawWinner);
-    EXPECT_EQ(booking::listClickRefusal(0, 10), 30);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), 30);
     career.fights[7].fightYear = 2030;
-    EXPECT_EQ(booking::listClickRefusal(0, 10), 0);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), 0);
 }
 
 TEST_F(BookingTest, DatesRunFromOneToTwelveMonthsAhead) {
     for (int month : {4, 11}) {
         SCOPED_TRACE(month);
         career.month = month;
-        Date d = booking::firstDate();
+        Date d = arranging::firstDate();
         EXPECT_EQ(d, (month == 11 ? Date{0, 2031} : Date{5, 2030}));
-        EXPECT_EQ(booking::monthsAhead(d), 1);
-        EXPECT_FALSE(booking::stepEarlier(d));
-        EXPECT_EQ(d, booking::firstDate());
+        EXPECT_EQ(arranging::monthsAhead(d), 1);
+        EXPECT_FALSE(arranging::stepEarlier(d));
+        EXPECT_EQ(d, arranging::firstDate());
         for (int k = 2; k <= 12; ++k) {
-            ASSERT_TRUE(booking::stepLater(d));
-            EXPECT_EQ(booking::monthsAhead(d), k);
+            ASSERT_TRUE(arranging::stepLater(d));
+            EXPECT_EQ(arranging::monthsAhead(d), k);
         }
         EXPECT_EQ(d, (month == 11 ? Date{11, 2031} : Date{4, 2031}));
-        EXPECT_FALSE(booking::stepLater(d));
-        for (int k = 11; k >= 1; --k) ASSERT_TRUE(booking::stepEarlier(d));
-        EXPECT_EQ(d, booking::firstDate());
-        EXPECT_FALSE(booking::stepEarlier(d));
+        EXPECT_FALSE(arranging::stepLater(d));
+        for (int k = 11; k >= 1; --k) ASSERT_TRUE(arranging::stepEarlier(d));
+        EXPECT_EQ(d, arranging::firstDate());
+        EXPECT_FALSE(arranging::stepEarlier(d));
     }
 }
 
 TEST(RankingsPagesTest, CategoriesWrapAndPagesStop) {
-    EXPECT_EQ(booking::nextCategory(17), 1);
-    EXPECT_EQ(booking::nextCategory(1), 2);
-    EXPECT_EQ(booking::previousCategory(1), 17);
-    EXPECT_EQ(booking::previousCategory(17), 16);
+    EXPECT_EQ(arranging::nextCategory(17), 1);
+    EXPECT_EQ(arranging::nextCategory(1), 2);
+    EXPECT_EQ(arranging::previousCategory(1), 17);
+    EXPECT_EQ(arranging::previousCategory(17), 16);
 
     int16_t page = 0;
-    EXPECT_FALSE(booking::pageBack(page));
+    EXPECT_FALSE(arranging::pageBack(page));
     EXPECT_EQ(page, 0);
     for (int16_t expected : {20, 40, 60, 80}) {
-        ASSERT_TRUE(booking::pageOn(page));
+        ASSERT_TRUE(arranging::pageOn(page));
         EXPECT_EQ(page, expected);
     }
-    EXPECT_FALSE(booking::pageOn(page));
+    EXPECT_FALSE(arranging::pageOn(page));
     EXPECT_EQ(page, 80);
-    ASSERT_TRUE(booking::pageBack(page));
+    ASSERT_TRUE(arranging::pageBack(page));
     EXPECT_EQ(page, 60);
 
     const std::pair<int, int16_t> ranks[] = {{1, 0}, {20, 0}, {21, 20}, {40, 20}, {41, 40},
                                              {60, 40}, {61, 60}, {80, 60}, {81, 80}, {100, 80}};
-    for (auto [rank, expected] : ranks) EXPECT_EQ(booking::pageForRank(rank, 40), expected) << rank;
-    EXPECT_EQ(booking::pageForRank(101, 40), 40);  // unranked: the page stays
+    for (auto [rank, expected] : ranks) EXPECT_EQ(arranging::pageForRank(rank, 40), expected) << rank;
+    EXPECT_EQ(arranging::pageForRank(101, 40), 40);  // unranked: the page stays
 }
 
 TEST_F(BookingTest, RankingsListTakesTheFirstBoxerAtEachRank) {
@@ -168,7 +169,7 @@ TEST_F(BookingTest, RankingsListTakesTheFirstBoxerAtEachRank) {
     career.rankingsList.fill(2499);
     boxer(5, 12, 60);  // shares rank 60 with boxer 30, and comes first
     boxer(30, 12, 60);
-    booking::rebuildRankingsList();
+    arranging::rebuildRankingsList();
     EXPECT_EQ(career.rankingsList[59], 5);
     EXPECT_EQ(career.rankingsList[49], 10);
     EXPECT_EQ(career.rankingsList[44], 40);
@@ -182,7 +183,7 @@ TEST_F(BookingTest, ArrangingFillsTheFirstFreeRecord) {
     career.boxers[40].skill[5] = 60;
     world::seedRandom(99);
     const uint32_t before = world::randomState();
-    const int index = booking::arrangeFight(10, 40, Date{7, 2030});
+    const int index = arranging::book(10, 40, Date{7, 2030});
     ASSERT_EQ(index, 1);
     const world::Fight& f = career.fights[1];
     EXPECT_EQ(f.boxerA, 10);
@@ -190,7 +191,7 @@ TEST_F(BookingTest, ArrangingFillsTheFirstFreeRecord) {
     EXPECT_EQ(f.fightMonth, 7);
     EXPECT_EQ(f.fightYear, 2030);
     EXPECT_EQ(f.winner, -1);
-    EXPECT_EQ(f.purse, booking::purseFor(50, 45, 40, 60, 12));
+    EXPECT_EQ(f.purse, career::purseFor(50, 45, 40, 60, 12));
     EXPECT_EQ(career.fightBooked[0], 1);
     EXPECT_EQ(career.fightBooked[3], 1);
     EXPECT_EQ(career.fightBooked[1], 0);
@@ -203,7 +204,7 @@ TEST_F(BookingTest, ArrangingFillsTheFirstFreeRecord) {
     for (world::Fight& g : career.fights)
         if (g.boxerA == -1) g.boxerA = 20;
     const uint32_t state = world::randomState();
-    EXPECT_EQ(booking::arrangeFight(10, 41, Date{8, 2030}), -1);
+    EXPECT_EQ(arranging::book(10, 41, Date{8, 2030}), -1);
     EXPECT_EQ(world::randomState(), state);
 }
 
@@ -214,7 +215,7 @@ TEST_F(BookingTest, RoundsFollowTheDraw) {
         world::seedRandom(seed);
         const int r = world::rnd(10);
         world::seedRandom(seed);
-        const int index = booking::arrangeFight(0, 1, Date{5, 2030});
+        const int index = arranging::book(0, 1, Date{5, 2030});
         const int rounds = career.fights[index].rounds;
         EXPECT_EQ(rounds, r < 3 ? 12 : (r < 7 ? 10 : 8)) << seed;
         ++seen[rounds];
@@ -229,13 +230,13 @@ TEST_F(BookingTest, TheBookedFightAndItsCancellation) {
     fight(0, 10, 21, 4, 2030, -1);       // this month: not ahead
     fight(1, 10, 22, 2, 2031, -1);       // next year
     fight(2, 10, 23, 6, 2030, -1).purse = 31;
-    EXPECT_EQ(booking::findBookedFight(10), 1);
+    EXPECT_EQ(arranging::findBookedFight(10), 1);
     career.fights[1].boxerA = -1;
-    EXPECT_EQ(booking::findBookedFight(10), 2);
-    EXPECT_EQ(booking::findBookedFight(11), -1);
+    EXPECT_EQ(arranging::findBookedFight(10), 2);
+    EXPECT_EQ(arranging::findBookedFight(11), -1);
 
     career.fightBooked[0] = career.fightBooked[2] = 1;
-    ASSERT_TRUE(booking::cancelFight(2, 31 / 2, 10));
+    ASSERT_TRUE(arranging::cancel(2, 10));
     EXPECT_EQ(career.money, 500 - 15);
     const world::Fight& f = career.fights[2];
     EXPECT_EQ(f.boxerA, -1);
@@ -245,11 +246,11 @@ TEST_F(BookingTest, TheBookedFightAndItsCancellation) {
     EXPECT_EQ(f.winner, -1);
     EXPECT_EQ(career.fightBooked[0], 0);
     EXPECT_EQ(career.fightBooked[2], 0);
-    EXPECT_FALSE(booking::bookedThisMonth(10));
+    EXPECT_FALSE(arranging::bookedThisMonth(10));
 
     // No booked record found: nothing is written and nothing is paid.
     career.fightBooked[0] = 1;
-    EXPECT_FALSE(booking::cancelFight(-1, 15, 10));
+    EXPECT_FALSE(arranging::cancel(-1, 10));
     EXPECT_EQ(career.money, 485);
     EXPECT_EQ(career.fightBooked[0], 1);
 }
@@ -260,37 +261,37 @@ TEST_F(BookingTest, TheBookedFightIsTheOneThisMonthsBookingMade) {
     const Date july{6, 2030}, august{7, 2030};
     boxer(24, 12, 54);
     boxer(25, 12, 55);
-    const int aug = booking::arrangeFight(10, 24, august);
+    const int aug = arranging::book(10, 24, august);
     ASSERT_EQ(aug, 0);
-    EXPECT_EQ(booking::bookedFightOf(10), aug);
+    EXPECT_EQ(arranging::bookedFightOf(10), aug);
     // The month advance clears the booked flag; June.
     career.fightBooked.fill(0);
     career.bookingRecord.fill(-1);
     career.month = 5;
-    EXPECT_EQ(booking::bookedFightOf(10), aug);  // not booked this month: his first fight ahead
-    EXPECT_EQ(booking::okRefusal(10, 25, august), booking::kMsgOwnFightThatMonth);
-    EXPECT_EQ(booking::ownFightOnDate(10, august), aug);
-    const int jul = booking::arrangeFight(10, 25, july);
+    EXPECT_EQ(arranging::bookedFightOf(10), aug);  // not booked this month: his first fight ahead
+    EXPECT_EQ(arranging::okRefusal(10, 25, august), msg::kOwnFightThatMonth);
+    EXPECT_EQ(arranging::ownFightOnDate(10, august), aug);
+    const int jul = arranging::book(10, 25, july);
     ASSERT_EQ(jul, 1);
-    EXPECT_EQ(booking::bookedFightOf(10), jul);
+    EXPECT_EQ(arranging::bookedFightOf(10), jul);
     // A boxer fights once a month, against anybody.
-    EXPECT_EQ(booking::okRefusal(10, 24, july), booking::kMsgOwnFightThatMonth);
-    EXPECT_EQ(booking::okRefusal(10, 26, august), booking::kMsgOwnFightThatMonth);
+    EXPECT_EQ(arranging::okRefusal(10, 24, july), msg::kOwnFightThatMonth);
+    EXPECT_EQ(arranging::okRefusal(10, 26, august), msg::kOwnFightThatMonth);
     // Cancelling frees July; August stays.
-    ASSERT_TRUE(booking::cancelFight(booking::bookedFightOf(10), 10, 10));
+    ASSERT_TRUE(arranging::cancel(arranging::bookedFightOf(10), 10));
     EXPECT_EQ(career.fights[jul].boxerA, -1);
     EXPECT_EQ(career.fights[aug].boxerA, 10);
     EXPECT_EQ(career.bookingRecord[0], -1);
-    EXPECT_EQ(booking::okRefusal(10, 25, july), 0);
+    EXPECT_EQ(arranging::okRefusal(10, 25, july), 0);
     // Booked again: the freed record, and the panel finds it.
-    EXPECT_EQ(booking::arrangeFight(10, 25, july), jul);
-    EXPECT_EQ(booking::bookedFightOf(10), jul);
+    EXPECT_EQ(arranging::book(10, 25, july), jul);
+    EXPECT_EQ(arranging::bookedFightOf(10), jul);
     // Known from nowhere (a loaded career): the panel's last fight while it is his and ahead.
     career.bookingRecord.fill(-1);
     career.bookedFight = static_cast<int16_t>(jul);
-    EXPECT_EQ(booking::bookedFightOf(10), jul);
+    EXPECT_EQ(arranging::bookedFightOf(10), jul);
     career.bookedFight = -1;
-    EXPECT_EQ(booking::bookedFightOf(10), aug);
+    EXPECT_EQ(arranging::bookedFightOf(10), aug);
 }
 
 // The pattern of hidden values: the generator seeded with the opponent's index, one draw per value.
@@ -310,10 +311,10 @@ TEST(InsightTest, PatternFollowsTheOpponentNotTheFrame) {
         for (int opponent : {0, 17, 1234, 2499}) {
             SCOPED_TRACE(testing::Message() << insight << " " << opponent);
             world::seedRandom(555);
-            const auto first = booking::insightPattern(opponent, insight, 1000);
+            const auto first = arranging::insightPattern(opponent, insight, 1000);
             EXPECT_EQ(world::randomState(), 1000u);  // seeded again for the rest of the frame
             world::rnd(100);  // whatever the frame drew meanwhile
-            const auto second = booking::insightPattern(opponent, insight, 1014);
+            const auto second = arranging::insightPattern(opponent, insight, 1014);
             EXPECT_EQ(first, second);
             EXPECT_EQ(first, expectedPattern(static_cast<uint32_t>(opponent), insight));
             if (insight < 3) {
@@ -324,9 +325,9 @@ TEST(InsightTest, PatternFollowsTheOpponentNotTheFrame) {
     // With a good eye, most values show, and different opponents hide different ones.
     int shown = 0;
     bool differ = false;
-    const auto base = booking::insightPattern(1, 20, 0);
+    const auto base = arranging::insightPattern(1, 20, 0);
     for (int opponent = 1; opponent <= 50; ++opponent) {
-        const auto p = booking::insightPattern(opponent, 20, 0);
+        const auto p = arranging::insightPattern(opponent, 20, 0);
         for (bool s : p) shown += s;
         differ = differ || p != base;
     }

@@ -1,14 +1,16 @@
-#include "screens/boxers_rules.h"
+#include "career/stable.h"
 
 #include <algorithm>
 
 #include "platform/format.h"
+#include "shell/screen_kit.h"
 #include "shell/texts.h"
+#include "world/message_codes.h"
 #include "world/money.h"
 #include "world/random.h"
 #include "world/records.h"
 
-namespace screens::stable {
+namespace career::stable {
 namespace {
 
 using world::career;
@@ -18,7 +20,9 @@ constexpr int kTextVictoryBy = 563, kTextDrawBy = 564, kTextLostBy = 565;
 constexpr int kTextKnockOutIn = 566, kTextStoppageIn = 567, kTextUnanimous = 568, kTextSplit = 569;
 
 bool validSlot(int slot) { return slot >= 0 && slot < world::kStableSize; }
-bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
+
+constexpr shell::RepeatRule kTrainingRepeat{25, 100, 100};
+constexpr uint32_t kRefusalGap = 750;  // ms
 
 }  // namespace
 
@@ -56,34 +60,26 @@ void resetTraining(int slot) {
     career.trainingPointsLeft[slot] = kTrainingPoints;
 }
 
-Held holdTraining(int slot, int button, uint32_t now, uint32_t& clock, int16_t& delay) {
-    if (button < 19 || button > 30) return Held::Waiting;
-    if (now - clock <= static_cast<uint32_t>(delay)) return Held::Waiting;
-    const int k = (button - 19) % 3;
-    const int group = (button - 19) / 3;  // 0 lower 0..2, 1 raise 0..2, 2 lower 3..5, 3 raise 3..5
-    const int type = group >= 2 ? k + 3 : k;
-    const bool raise = group == 1 || group == 3;
+Held holdTraining(int slot, int type, bool raise, uint32_t now, uint32_t& clock, int16_t& delay) {
+    if (!shell::repeatDue(now, clock, delay)) return Held::Waiting;
     if (raise ? raiseTraining(slot, type) : lowerTraining(slot, type)) {
-        clock = now;
-        delay = static_cast<int16_t>(std::max(100, delay - 25));
+        shell::repeatTaken(now, clock, delay, kTrainingRepeat);
         return Held::Stepped;
     }
     if (!raise && type < 3) return Held::Refused;
-    const bool aloud = now - clock > 750;
-    clock = now;
-    return aloud ? Held::RefusedAloud : Held::Refused;
+    return shell::refusalAloud(now, clock, kRefusalGap) ? Held::RefusedAloud : Held::Refused;
 }
 
-int motivationTalk(int slot) {
-    if (!validSlot(slot) || !validBoxer(career.manager.stable[slot])) return 0;
+msg::Code talk(int slot) {
+    if (!validSlot(slot) || !world::validBoxer(career.manager.stable[slot])) return msg::kNone;
     world::Boxer& b = career.boxers[career.manager.stable[slot]];
-    int message = 9;
+    msg::Code message = msg::kTalkFailed;
     if (world::rnd(15) < career.manager.skillPersuasion) {
         if (b.morale < 11) {
             ++b.morale;
-            message = 8;
+            message = msg::kTalkWentWell;
         } else {
-            message = 10;
+            message = msg::kMoraleAtTop;
         }
     }
     career.motivateUsed[slot] = 1;
@@ -91,17 +87,17 @@ int motivationTalk(int slot) {
 }
 
 int16_t releaseFee(int boxer) {
-    if (!validBoxer(boxer)) return 0;
+    if (!world::validBoxer(boxer)) return 0;
     const world::Boxer& b = career.boxers[boxer];
     return static_cast<int16_t>(b.contractMonths * (18 - b.category) / 2);
 }
 
-int releaseBoxer(int slot) {
-    if (!validSlot(slot)) return 0;
-    if (career.fightBooked[slot]) return 35;
-    if (career.stableCount == 1) return 11;
+msg::Code release(int slot) {
+    if (!validSlot(slot)) return msg::kNone;
+    if (career.fightBooked[slot]) return msg::kCannotReleaseBooked;
+    if (career.stableCount == 1) return msg::kCannotReleaseLast;
     const int leaving = career.manager.stable[slot];
-    if (!validBoxer(leaving)) return 0;
+    if (!world::validBoxer(leaving)) return msg::kNone;
     // The fee is worked out here from the boxer who leaves, whatever the help line showed last.
     const int16_t fee = releaseFee(leaving);
     world::process.pendingFee = fee;
@@ -112,13 +108,13 @@ int releaseBoxer(int slot) {
     world::closeStableSlot(slot, world::kFreeAgent);
     // The selection follows the first boxer, slot and all (the slot may no longer hold anybody).
     career.selectedSlot = 0;
-    return 0;
+    return msg::kNone;
 }
 
-int renewContract(int boxer) {
-    if (!validBoxer(boxer)) return 0;
+msg::Code renew(int boxer) {
+    if (!world::validBoxer(boxer)) return msg::kNone;
     world::Boxer& b = career.boxers[boxer];
-    if (b.contractMonths >= 9) return 25;
+    if (b.contractMonths >= 9) return msg::kTooEarlyToRenew;
     const int dealing = career.manager.skillDealing;
     b.contractMonths = static_cast<int16_t>(b.contractMonths + world::rnd(dealing) + 6);
     const int r = world::rnd(9);
@@ -136,7 +132,7 @@ int renewContract(int boxer) {
         share = std::max(share, 3);
     }
     b.purseShare = static_cast<int16_t>(share);
-    return 24;
+    return msg::kContractRenewed;
 }
 
 int historyRows(int boxer, HistoryRow (&rows)[kHistoryRows]) {
@@ -172,4 +168,4 @@ int historyRows(int boxer, HistoryRow (&rows)[kHistoryRows]) {
     return count;
 }
 
-}  // namespace screens::stable
+}  // namespace career::stable

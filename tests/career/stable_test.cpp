@@ -1,6 +1,6 @@
 // The boxers screen's rules: training points and their held buttons, the motivation talk, the release
 // and its fee, contract renewal by the dealing skill's band, and the fight history's rows.
-#include "screens/boxers_rules.h"
+#include "career/stable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 using world::career;
-namespace stable = screens::stable;
+namespace stable = career::stable;
 
 class StableRulesTest : public ::testing::Test {
 protected:
@@ -70,11 +70,11 @@ TEST_F(StableRulesTest, HeldButtonsStepFasterAndRefuseAloudOnlyAfterAPause) {
     uint32_t clock = 0;
     int16_t delay = 200;
     using Held = stable::Held;
-    // Raise type 1 (button 23) while held: the wait between steps shrinks by 25 ms down to 100.
+    // Raise type 1 while held: the wait between steps shrinks by 25 ms down to 100.
     uint32_t now = 1000;
     std::vector<uint32_t> steps;
     for (; now < 3000; now += 14)
-        if (stable::holdTraining(0, 23, now, clock, delay) == Held::Stepped) steps.push_back(now);
+        if (stable::holdTraining(0, 1, true, now, clock, delay) == Held::Stepped) steps.push_back(now);
     ASSERT_EQ(steps.size(), 9u);  // stops at 9 points
     EXPECT_EQ(career.trainingPlan[0][1], 9);
     EXPECT_GT(steps[1] - steps[0], 175u);
@@ -85,17 +85,17 @@ TEST_F(StableRulesTest, HeldButtonsStepFasterAndRefuseAloudOnlyAfterAPause) {
 
     // At the limit: refused, aloud only when more than 750 ms passed since the clock.
     clock = 5000;
-    EXPECT_EQ(stable::holdTraining(0, 23, 5050, clock, delay), Held::Waiting);
-    EXPECT_EQ(stable::holdTraining(0, 23, 5200, clock, delay), Held::Refused);
+    EXPECT_EQ(stable::holdTraining(0, 1, true, 5050, clock, delay), Held::Waiting);
+    EXPECT_EQ(stable::holdTraining(0, 1, true, 5200, clock, delay), Held::Refused);
     EXPECT_EQ(clock, 5200u);
-    EXPECT_EQ(stable::holdTraining(0, 23, 5951, clock, delay), Held::RefusedAloud);
-    // A refused lower of types 3..5 (button 25, type 3 at 0) sounds too; of types 0..2 it is silent and
+    EXPECT_EQ(stable::holdTraining(0, 1, true, 5951, clock, delay), Held::RefusedAloud);
+    // A refused lower of types 3..5 (type 3 at 0) sounds too; of types 0..2 it is silent and
     // leaves the clock alone.
-    EXPECT_EQ(stable::holdTraining(0, 25, 7000, clock, delay), Held::RefusedAloud);
-    EXPECT_EQ(stable::holdTraining(0, 19, 9000, clock, delay), Held::Refused);
+    EXPECT_EQ(stable::holdTraining(0, 3, false, 7000, clock, delay), Held::RefusedAloud);
+    EXPECT_EQ(stable::holdTraining(0, 0, false, 9000, clock, delay), Held::Refused);
     EXPECT_EQ(clock, 7000u);
-    // Lowering type 1 (button 20) gives the point back.
-    EXPECT_EQ(stable::holdTraining(0, 20, 9000, clock, delay), Held::Stepped);
+    // Lowering type 1 gives the point back.
+    EXPECT_EQ(stable::holdTraining(0, 1, false, 9000, clock, delay), Held::Stepped);
     EXPECT_EQ(career.trainingPlan[0][1], 8);
     EXPECT_EQ(career.trainingPointsLeft[0], 17);
 }
@@ -104,15 +104,15 @@ TEST_F(StableRulesTest, MotivationTalkOnceWithItsThreeOutcomes) {
     world::Boxer& b = career.boxers[101];
     b.morale = 5;
     career.manager.skillPersuasion = 15;  // every draw of 15 succeeds
-    EXPECT_EQ(stable::motivationTalk(1), 8);
+    EXPECT_EQ(stable::talk(1), 8);
     EXPECT_EQ(b.morale, 6);
     EXPECT_EQ(career.motivateUsed[1], 1);
     b.morale = 11;
-    EXPECT_EQ(stable::motivationTalk(1), 10);
+    EXPECT_EQ(stable::talk(1), 10);
     EXPECT_EQ(b.morale, 11);
     career.manager.skillPersuasion = 0;  // none does
     b.morale = 5;
-    EXPECT_EQ(stable::motivationTalk(1), 9);
+    EXPECT_EQ(stable::talk(1), 9);
     EXPECT_EQ(b.morale, 5);
 }
 
@@ -122,13 +122,13 @@ TEST_F(StableRulesTest, ReleaseFeeAndRefusals) {
     EXPECT_EQ(stable::releaseFee(100), 42);  // 5 x 17 / 2
 
     career.fightBooked[1] = 1;
-    EXPECT_EQ(stable::releaseBoxer(1), 35);
+    EXPECT_EQ(stable::release(1), 35);
     EXPECT_EQ(career.stableCount, 3);
     career.fightBooked[1] = 0;
 
     career.selectedSlot = 2;
     career.trainingPlan[2][0] = 4;
-    ASSERT_EQ(stable::releaseBoxer(1), 0);
+    ASSERT_EQ(stable::release(1), 0);
     EXPECT_EQ(career.money, 500 - 2);
     EXPECT_EQ(career.boxers[101].owner, world::kFreeAgent);
     EXPECT_EQ(career.boxers[101].contractMonths, 0);
@@ -138,8 +138,8 @@ TEST_F(StableRulesTest, ReleaseFeeAndRefusals) {
     EXPECT_EQ(career.selectedBoxer, 100);
     EXPECT_EQ(career.selectedSlot, 0);  // the selection and its slot agree again
 
-    ASSERT_EQ(stable::releaseBoxer(1), 0);
-    EXPECT_EQ(stable::releaseBoxer(0), 11);  // the last boxer stays
+    ASSERT_EQ(stable::release(1), 0);
+    EXPECT_EQ(stable::release(0), 11);  // the last boxer stays
     EXPECT_EQ(career.stableCount, 1);
     EXPECT_EQ(career.money, 500 - 2 - 2);
 }
@@ -170,7 +170,7 @@ TEST_F(StableRulesTest, RenewalShareByDealingBand) {
         world::seedRandom(seed);
         const int extra = world::rnd(c.dealing) + 6;
         world::seedRandom(seed);
-        EXPECT_EQ(stable::renewContract(100), 24);
+        EXPECT_EQ(stable::renew(100), 24);
         EXPECT_EQ(b.purseShare, 20 + c.change);
         EXPECT_EQ(b.contractMonths, 8 + extra);
     }
@@ -183,18 +183,18 @@ TEST_F(StableRulesTest, RenewalLimitsAndTooEarly) {
     b.purseShare = 48;
     b.contractMonths = 0;
     world::seedRandom(seedFor(1, true));
-    stable::renewContract(100);
+    stable::renew(100);
     EXPECT_EQ(b.purseShare, 50);
     b.purseShare = 6;
     b.contractMonths = 2;
     world::seedRandom(seedFor(1, false));
-    stable::renewContract(100);
+    stable::renew(100);
     EXPECT_EQ(b.purseShare, 3);
 
     // Nine months or more left: refused, nothing drawn or changed.
     b.contractMonths = 9;
     world::seedRandom(77);
-    EXPECT_EQ(stable::renewContract(100), 25);
+    EXPECT_EQ(stable::renew(100), 25);
     EXPECT_EQ(b.contractMonths, 9);
     EXPECT_EQ(b.purseShare, 3);
     EXPECT_EQ(world::randomState(), 77u);
