@@ -16,6 +16,12 @@ std::unique_ptr<Backend> active;
 EventCallback eventCallback = nullptr;
 }  // namespace
 
+// pad.cpp: what the controller and the keyboard add to the mouse and the keys.
+bool tappedKey(int key);
+void untapKey(int key);
+void pointer(int& x, int& y);
+bool syntheticLeftDown();
+
 Backend& backend() {
     if (!active) headless::install(0);
     return *active;
@@ -33,11 +39,22 @@ bool deliverEvent(const WindowEvent& event) {
 uint32_t millis() { return backend().millis(); }
 void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
 
-bool isKeyDown(int k) { return backend().isKeyDown(k); }
-void waitKeyUp(int k) { backend().waitKeyUp(k); }
-int mouseX() { return backend().mouseX(); }
-int mouseY() { return backend().mouseY(); }
-bool leftButtonDown() { return backend().leftButtonDown(); }
+bool isKeyDown(int k) { return tappedKey(k) || backend().isKeyDown(k); }
+void waitKeyUp(int k) {
+    untapKey(k);
+    backend().waitKeyUp(k);
+}
+int mouseX() {
+    int x = 0, y = 0;
+    pointer(x, y);
+    return x;
+}
+int mouseY() {
+    int x = 0, y = 0;
+    pointer(x, y);
+    return y;
+}
+bool leftButtonDown() { return backend().leftButtonDown() || syntheticLeftDown(); }
 bool rightButtonDown() { return backend().rightButtonDown(); }
 void showSystemCursor() { backend().showSystemCursor(true); }
 void hideSystemCursor() { backend().showSystemCursor(false); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pad.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -66,6 +67,8 @@ public:
     virtual bool leftButtonDown() = 0;
     virtual bool rightButtonDown() = 0;
     virtual void showSystemCursor(bool show) = 0;
+    // The first connected game controller; none by default.
+    virtual PadState padState() { return {}; }
 
     // Time.
     virtual uint32_t millis() = 0;

@@ -19,6 +19,9 @@ DEFAULT_SOURCE = HERE / "texts.txt"
 DEFAULT_OUT = HERE.parent.parent / "data" / "languages.ini"
 
 TEXT_COUNT = 556
+# Texts the game's additions bring, after its own: numbers from 556 up to this, with gaps allowed
+# between the blocks of different additions.
+LAST_ADDITION = 999
 KEYS = ("Eng", "Ger", "Fre", "Spa")
 MAX_BYTES = 127
 
@@ -67,8 +70,9 @@ def fold(text):
 
 
 def read_source(path):
-    """Returns a list of TEXT_COUNT tuples of four folded values, index = text number."""
-    texts = [None] * TEXT_COUNT
+    """Returns a list of tuples of four folded values, index = text number: every one of the game's
+    TEXT_COUNT texts, then the additions' (None where an addition's block leaves a gap)."""
+    texts = [None] * (LAST_ADDITION + 1)
     for lineno, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not raw.strip() or raw.startswith("#"):
             continue
@@ -77,7 +81,7 @@ def read_source(path):
         if len(fields) != 1 + len(KEYS):
             raise SourceError(f"{where}: expected {1 + len(KEYS)} fields, found {len(fields)}")
         number = fields[0].strip()
-        if not number.isdigit() or int(number) >= TEXT_COUNT:
+        if not number.isdigit() or int(number) > LAST_ADDITION:
             raise SourceError(f"{where}: bad text number {number!r}")
         n = int(number)
         if texts[n] is not None:
@@ -98,15 +102,19 @@ def read_source(path):
                 raise SourceError(f"{where} [{n}] {key}: longer than {MAX_BYTES} bytes")
             values.append(folded)
         texts[n] = tuple(values)
-    missing = [n for n, t in enumerate(texts) if t is None]
+    missing = [n for n, t in enumerate(texts[:TEXT_COUNT]) if t is None]
     if missing:
         raise SourceError(f"texts missing from {path.name}: {missing}")
+    while texts and texts[-1] is None:
+        texts.pop()
     return texts
 
 
 def render(texts):
     lines = []
     for n, values in enumerate(texts):
+        if values is None:
+            continue
         lines.append(f"[{n}]")
         lines.extend(f"{key}={value}" for key, value in zip(KEYS, values))
     return ("\r\n".join(lines) + "\r\n").encode("cp1252")
@@ -124,7 +132,7 @@ def main():
         return 1
     args.out.parent.mkdir(parents=True, exist_ok=True)
     args.out.write_bytes(render(texts))
-    print(f"wrote {args.out} ({TEXT_COUNT} texts)")
+    print(f"wrote {args.out} ({sum(t is not None for t in texts)} texts)")
     return 0
 
 

@@ -2,7 +2,8 @@
 """Checks data/languages.ini, the game's localized text table.
 
 What is checked:
-  - layout: sections [0]..[555] each once and in order, each with exactly the lines Eng=, Ger=,
+  - layout: sections [0]..[555] each once and in order, then the additions' sections (numbers
+    above 555, rising, with gaps between blocks), each with exactly the lines Eng=, Ger=,
     Fre=, Spa= in that order, CR LF line ends throughout and at the end of the file;
   - lookup: the game finds a value by searching the whole file for "[N]" and then for "Key=";
     that search must return every value of its own section;
@@ -26,6 +27,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_INI = HERE.parent.parent / "data" / "languages.ini"
 
 TEXT_COUNT = 556
+LAST_ADDITION = 999
 KEYS = ("Eng", "Ger", "Fre", "Spa")
 MAX_BYTES = 127
 
@@ -84,7 +86,7 @@ PICTURE_MESSAGE = 140  # message box lines beside the event picture: centred in 
 
 def _limits():
     """Largest drawn width in pixels for each text number (None: not drawn in a fixed space)."""
-    limit = [None] * TEXT_COUNT
+    limit = [None] * (LAST_ADDITION + 1)
 
     def put(numbers, width):
         for n in numbers:
@@ -117,6 +119,8 @@ def _limits():
     put(range(505, 517), 38)
     put(range(517, 523), 105); put(range(523, 528), 150); put(range(528, 536), 180)
     put(range(536, 546), 135); put(range(546, 555), 150); put([555], HELP)
+    # The controller's help lines, drawn where the game's help lines are.
+    put(range(600, 620), HELP)
     return limit
 
 
@@ -208,6 +212,18 @@ def check(data, report):
     for n in range(TEXT_COUNT):
         expected_lines.append(f"[{n}]")
         expected_lines.extend(KEYS)
+    # The additions' sections follow, each [N] with its four keys, N rising above 555.
+    extra = lines[len(expected_lines):]
+    last = TEXT_COUNT - 1
+    for i in range(0, len(extra), 1 + len(KEYS)):
+        head = extra[i].decode("cp1252", errors="replace")
+        m = re.fullmatch(r"\[(\d+)\]", head)
+        if not m or not last < int(m.group(1)) <= LAST_ADDITION:
+            report.add("layout", f"line {len(expected_lines) + i + 1}: {head[:40]!r} is no addition's section after [{last}]")
+            break
+        last = int(m.group(1))
+        expected_lines.append(head)
+        expected_lines.extend(KEYS)
     if len(lines) != len(expected_lines):
         report.add("layout", f"{len(lines)} lines, expected {len(expected_lines)}")
     section = None
@@ -239,7 +255,7 @@ def check(data, report):
         if bad:
             report.add("characters", f"{where}: {''.join(bad)!r} cannot be drawn")
 
-    for n in range(TEXT_COUNT):
+    for n in sorted({n for n, _ in values}):
         texts = {}
         for key in KEYS:
             raw = values.get((n, key))

@@ -13,6 +13,7 @@ public:
     void setButtons(bool left, bool right) override { hl::setButtons(left, right); }
     void setKey(int key, bool down) override { hl::setKey(key, down); }
     void typeChar(uint8_t character) override { hl::typeChar(character); }
+    void setPad(const platform::PadState& pad) override { hl::setPad(pad); }
     void requestClose() override { hl::requestClose(); }
     void releaseAll() override { hl::releaseAll(); }
     bool lastFrameHasText(std::string_view text) override { return hl::lastFrameHasText(std::string(text)); }

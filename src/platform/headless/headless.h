@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pad.h"
 #include "platform/types.h"
 
 namespace platform::headless {
@@ -43,6 +44,8 @@ void setButtons(bool left, bool right);
 void setKey(int key, bool down);
 void typeChar(uint8_t character);  // delivered through the event callback at the next pump
 void requestClose();               // the window reports quit
+void setPad(const PadState& pad);  // the game controller as the script holds it
+PadState pad();
 void releaseAll();
 
 // Fake clock.

@@ -53,6 +53,7 @@ public:
     bool leftButtonDown() override;
     bool rightButtonDown() override;
     void showSystemCursor(bool show) override;
+    PadState padState() override;  // sdl_pad.cpp
 
     uint32_t millis() override { return SDL_GetTicks(); }
     void sleepMs(uint32_t ms) override { SDL_Delay(ms); }
