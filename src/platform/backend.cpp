@@ -39,7 +39,9 @@ bool deliverEvent(const WindowEvent& event) {
 uint32_t millis() { return backend().millis(); }
 void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
 
-bool isKeyDown(int k) { return tappedKey(k) || backend().isKeyDown(k); }
+// A key that holds the left button is the button, not a key, while it does.
+bool isKeyDown(int k) { return tappedKey(k) || (k != clickKey() && backend().isKeyDown(k)); }
+bool keyHeld(int k) { return backend().isKeyDown(k); }
 void waitKeyUp(int k) {
     untapKey(k);
     backend().waitKeyUp(k);

@@ -33,8 +33,11 @@ bool pointerPlaced();
 // The controller's buttons that hold the left button (a mask of 1 << pad::Button), e.g. A.
 void setPadLeftButtons(uint32_t mask);
 // A key that holds the left button while it is down (Return or Space pressed to click); -1 none.
+// Meanwhile isKeyDown reports it up: it is the button, not the key.
 void setClickKey(int key);
 int clickKey();
+// The key as the keyboard holds it, a click key too.
+bool keyHeld(int key);
 // A key reported as down until it is waited for or the next frame clears it (B as Escape).
 void tapKey(int key);
 void clearTappedKeys();

@@ -302,7 +302,7 @@ void focusFrame() {
     auto pressed = [&](int b) { return pad.buttons[static_cast<size_t>(b)] && !focus.before.buttons[static_cast<size_t>(b)]; };
     bool keyPressed[key::Count] = {};
     for (int k : kWatchedKeys) {
-        const bool down = platform::isKeyDown(k);
+        const bool down = platform::keyHeld(k);
         keyPressed[k] = down && !focus.keysBefore[static_cast<size_t>(k)];
         focus.keysBefore[static_cast<size_t>(k)] = down;
     }
@@ -361,8 +361,9 @@ void focusFrame() {
             placeOn(targets, snapTarget(all, platform::mouseX(), platform::mouseY(), kPadDirections[kd[1]]));
         }
     // Return or Space holds the left button while it is down. Where a name is being typed, Space is
-    // a letter and Return clicks only where the keys or the controller put the pointer.
-    if (platform::clickKey() >= 0 && !platform::isKeyDown(platform::clickKey())) platform::setClickKey(-1);
+    // a letter and Return clicks only where the keys or the controller put the pointer (held there, it
+    // is the button and does not confirm the name).
+    if (platform::clickKey() >= 0 && !platform::keyHeld(platform::clickKey())) platform::setClickKey(-1);
     if (platform::clickKey() < 0) {
         if (keyPressed[key::Return] && (!typingScreen() || platform::pointerPlaced())) {
             focus.device = focus.device == Device::Pad ? Device::Pad : Device::Keyboard;
