@@ -21,6 +21,8 @@ bool tappedKey(int key);
 void untapKey(int key);
 void pointer(int& x, int& y);
 bool syntheticLeftDown();
+bool padHoldsKey(int key);
+void waitPadKeyUp(int key);
 
 Backend& backend() {
     if (!active) headless::install(0);
@@ -40,11 +42,14 @@ uint32_t millis() { return backend().millis(); }
 void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
 
 // A key that holds the left button is the button, not a key, while it does.
-bool isKeyDown(int k) { return tappedKey(k) || (k != clickKey() && backend().isKeyDown(k)); }
+bool isKeyDown(int k) {
+    return tappedKey(k) || padHoldsKey(k) || (k != clickKey() && backend().isKeyDown(k));
+}
 bool keyHeld(int k) { return backend().isKeyDown(k); }
 void waitKeyUp(int k) {
     untapKey(k);
     backend().waitKeyUp(k);
+    waitPadKeyUp(k);
 }
 int mouseX() {
     int x = 0, y = 0;
@@ -72,6 +77,13 @@ int currentYear() {
     std::tm parts{};
     localtime_r(&now, &parts);
     return parts.tm_year + 1900;
+}
+
+void Backend::waitPadRelease(int button) {
+    while (button >= 0 && button < pad::Count && padState().buttons[static_cast<size_t>(button)]) {
+        if (windowClosed()) return;
+        pumpEvent();
+    }
 }
 
 std::string Backend::userDataFolder() { return xdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }

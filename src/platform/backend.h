@@ -69,6 +69,8 @@ public:
     virtual void showSystemCursor(bool show) = 0;
     // The first connected game controller; none by default.
     virtual PadState padState() { return {}; }
+    // Waits until the controller's button is let go, as waitKeyUp does for a key.
+    virtual void waitPadRelease(int button);
 
     // Time.
     virtual uint32_t millis() = 0;

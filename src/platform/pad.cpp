@@ -20,6 +20,11 @@ struct Synthetic {
     uint32_t padLeft = 0;
     int clickKey = -1;
     std::array<bool, key::Count> tapped{};
+    std::array<int, pad::Count> padKey = [] {
+        std::array<int, pad::Count> none{};
+        none.fill(-1);
+        return none;
+    }();
 };
 Synthetic synthetic;
 
@@ -88,6 +93,25 @@ void untapKey(int k) {
     if (k >= 0 && k < key::Count) synthetic.tapped[static_cast<size_t>(k)] = false;
 }
 void clearTappedKeys() { synthetic.tapped.fill(false); }
+
+void mapPadKey(int button, int k) {
+    if (button >= 0 && button < pad::Count) synthetic.padKey[static_cast<size_t>(button)] = k;
+}
+
+bool padHoldsKey(int k) {
+    bool mapped = false;
+    for (int b = 0; b < pad::Count; ++b) mapped = mapped || synthetic.padKey[static_cast<size_t>(b)] == k;
+    if (!mapped || k < 0) return false;
+    const PadState pad = backend().padState();
+    for (int b = 0; b < pad::Count; ++b)
+        if (synthetic.padKey[static_cast<size_t>(b)] == k && pad.buttons[static_cast<size_t>(b)]) return true;
+    return false;
+}
+
+void waitPadKeyUp(int k) {
+    for (int b = 0; b < pad::Count; ++b)
+        if (k >= 0 && synthetic.padKey[static_cast<size_t>(b)] == k) backend().waitPadRelease(b);
+}
 
 void resetSyntheticInput() { synthetic = Synthetic{}; }
 

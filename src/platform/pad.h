@@ -38,9 +38,12 @@ void setClickKey(int key);
 int clickKey();
 // The key as the keyboard holds it, a click key too.
 bool keyHeld(int key);
-// A key reported as down until it is waited for or the next frame clears it (B as Escape).
+// A key reported as down until it is waited for or the next frame clears it.
 void tapKey(int key);
 void clearTappedKeys();
+// A controller button that is a key: the key reads as down while the button is held, and a wait for
+// the key's release waits for the button's too (B as Escape). -1 unmaps the button.
+void mapPadKey(int button, int key);
 // Back to the start: no placed pointer, no pad button, no click key, no tapped key.
 void resetSyntheticInput();
 

@@ -327,8 +327,9 @@ void focusFrame() {
         typeLetter(letterAt(px, py));
     }
     if (pressed(Button::X) && focus.rowShown) typeLetter(kLetterCount);  // X: Backspace
-    if (pressed(Button::B) || (pressed(Button::Start) && isCareerScreen(state.screenState)))
-        platform::tapKey(key::Escape);
+    // B is Escape, held as long as B is; Start is Escape where Escape opens the game menu.
+    platform::mapPadKey(Button::B, playerSettings.controller ? key::Escape : -1);
+    platform::mapPadKey(Button::Start, playerSettings.controller && isCareerScreen(state.screenState) ? key::Escape : -1);
     const Direction kPadDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
     for (int i = 0; i < 4; ++i)
         if (pressed(Button::DpadUp + i)) placeOn(targets, snapTarget(all, px, py, kPadDirections[i]));

@@ -147,6 +147,16 @@ public:
     void showSystemCursor(bool show) override { inner_->showSystemCursor(show); }
     // The script's controller, or SDL's reading of the virtual one the script moves.
     platform::PadState padState() override { return sdlPad_ ? inner_->padState() : pad_; }
+    void waitPadRelease(int button) override {
+        while (padState().buttons[static_cast<size_t>(button)]) {
+            if (!source_) {
+                releaseAll();
+                break;
+            }
+            source_->step(true);
+            ++clock_;
+        }
+    }
 
     // The fake clock: 14 ms per frame, 1 ms per event pump, as on the headless backend.
     uint32_t millis() override { return clock_; }

@@ -125,6 +125,17 @@ public:
     bool rightButtonDown() override { return right_; }
     void showSystemCursor(bool show) override { cursorShown_ = show; }
     PadState padState() override { return pad_; }
+    void waitPadRelease(int button) override {
+        int pumps = 0;
+        while (button >= 0 && button < pad::Count && pad_.buttons[static_cast<size_t>(button)]) {
+            if (source_) source_->step(true);
+            ++clock_;
+            if (++pumps > kDryPumpLimit) {
+                ranDry_ = true;
+                doReleaseAll();
+            }
+        }
+    }
 
     uint32_t millis() override { return clock_; }
     void sleepMs(uint32_t ms) override { clock_ += ms; }

@@ -62,6 +62,17 @@ PadState SdlBackend::padState() {
     return s;
 }
 
+void SdlBackend::waitPadRelease(int button) {
+    // Polls the controller only, as waitKeyUp polls the keys: events stay queued.
+    if (button < 0 || button >= pad::Count) return;
+    for (;;) {
+        SDL_PumpEvents();
+        if (!padState().buttons[static_cast<size_t>(button)]) return;
+        if (SDL_HasEvent(SDL_QUIT)) return;
+        SDL_Delay(1);
+    }
+}
+
 bool attachVirtualPad() {
     if (virtualPad) return true;
     if (!start()) return false;
