@@ -27,6 +27,11 @@ test: deps
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The Debian package, varnel_VERSION_ARCH.deb in $(BUILD)/, from the build above.
+package: build
+	@cd $(BUILD) && cpack -G DEB > /dev/null && ls $(CURDIR)/$(BUILD)/varnel_*.deb
+.PHONY: package
+
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVARNEL_TESTS=OFF > /dev/null
 	@cmake --build build-bench -j $(JOBS) --target varnel_bench

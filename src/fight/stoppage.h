@@ -15,38 +15,52 @@ void stopBout(int16_t winner);
 // Acts on what the checks found: stops the bout now, or nothing.
 void stopBoutFor(Stoppage stop);
 
-// The checks after `made` draws already worked out ahead and not yet made (the step's tremble):
-// they are made here together with the checks' own two draws. Anything but none ends the step.
+// The referee's rule, written once: the player's boxer is stopped after three knock-downs in the
+// round, or when the cuts over both eyes pass 180 + rnd(35); the opponent after three knock-downs, or
+// on rnd(7000) == 77 from the ninth round on. A check's draw is made only when the knock-downs have
+// not decided it already, and nobody is stopped once the referee's count has ended the bout.
+//
+// The draws are worked out ahead of the generator (`made` of them already worked out and not yet
+// made: the step's tremble), so that they do not wait for each other; a draw's value is worked out
+// only when it can matter (a cut sum of 180 or less never stops the bout). Anything but none ends
+// the step.
+namespace detail {
+
+inline Stoppage afterTheChecks() { return bout.refCount > 98 ? Stoppage::stoppedBefore : Stoppage::none; }
+
+// The opponent's check, after `made` draws worked out and not yet made.
+template <int made>
+inline Stoppage opponentCheck(Draws& g, bool threeDown, bool stoppable) {
+    if (threeDown) [[unlikely]] {
+        g.skip<made>();
+        return stoppable ? Stoppage::againstOpponent : afterTheChecks();
+    }
+    const bool late = bout.roundIndex > 7 && g.rndAhead<made + 1>(7000) == 77;
+    g.skip<made + 1>();
+    if (late && stoppable) [[unlikely]]
+        return Stoppage::againstOpponent;
+    return afterTheChecks();
+}
+
+}  // namespace detail
+
 template <int made>
 inline Stoppage stoppageChecksAfter(Draws& g) {
     const int r = bout.roundIndex < 0 ? 0 : (bout.roundIndex > kMaxRounds ? kMaxRounds : bout.roundIndex);
-    const int16_t knockdowns0 = bout.roundStats[0][r].knockdowns;
-    const int16_t knockdowns1 = bout.roundStats[1][r].knockdowns;
+    const bool opponentThreeDown = bout.roundStats[0][r].knockdowns == 3;
+    const bool playerThreeDown = bout.roundStats[1][r].knockdowns == 3;
     const bool stoppable = bout.refCount < kStopped;
-    if (knockdowns0 != 3 && knockdowns1 != 3) [[likely]] {
-        // Nobody has been down three times this round: both draws are made (unless the first one
-        // stops the bout), and they are worked out side by side. A draw's value is worked out only
-        // when it can matter: a cut sum of 180 or less never stops the bout, and the late stoppage
-        // counts from the ninth round on.
-        const int cuts = bout.injuries[1] + bout.injuries[2];
-        if (cuts > 180 && cuts > 180 + g.rndAhead<made + 1>(35) && stoppable) [[unlikely]] {
-            g.skip<made + 1>();
-            return Stoppage::againstPlayer;
-        }
-        const bool late = bout.roundIndex > 7 && g.rndAhead<made + 2>(7000) == 77;
-        g.skip<made + 2>();
-        if (late && stoppable) [[unlikely]]
-            return Stoppage::againstOpponent;
-        return bout.refCount > 98 ? Stoppage::stoppedBefore : Stoppage::none;
+    if (playerThreeDown) [[unlikely]] {
+        g.skip<made>();
+        if (stoppable) return Stoppage::againstPlayer;
+        return detail::opponentCheck<0>(g, opponentThreeDown, stoppable);
     }
-    g.skip<made>();
-    // Three knock-downs in a round, or the cuts over both eyes.
-    const bool playerStopped = knockdowns1 == 3 || bout.injuries[1] + bout.injuries[2] > 180 + g.rnd(35);
-    if (playerStopped && stoppable) return Stoppage::againstPlayer;
-    // The random stoppage is drawn in every step; it counts from the ninth round on.
-    const bool opponentStopped = knockdowns0 == 3 || (g.rnd(7000) == 77 && bout.roundIndex > 7);
-    if (opponentStopped && stoppable) return Stoppage::againstOpponent;
-    return bout.refCount > 98 ? Stoppage::stoppedBefore : Stoppage::none;
+    const int cuts = bout.injuries[1] + bout.injuries[2];
+    if (cuts > 180 && cuts > 180 + g.rndAhead<made + 1>(35) && stoppable) [[unlikely]] {
+        g.skip<made + 1>();
+        return Stoppage::againstPlayer;
+    }
+    return detail::opponentCheck<made + 1>(g, opponentThreeDown, stoppable);
 }
 
 }  // namespace fight

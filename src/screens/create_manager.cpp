@@ -27,7 +27,7 @@ using shell::Help;
 using shell::slot::kCreate, shell::slot::kSkillPoint, shell::slot::kStar;
 using world::career;
 
-// The layout file decides where these are (data\GUI2, made from the table in screens/layouts.cpp).
+// The layout file decides where these are (data\GUI2, made from the table in screens/layouts.h).
 enum Id : int16_t { kReset = 1, kStart, kNationList, kButtonCount };
 
 constexpr int kDefaultAge = 25, kYoungest = 18, kOldest = 40;

@@ -16,7 +16,7 @@ namespace {
 using shell::Help;
 using shell::slot::kBackground, shell::slot::kLogo;
 
-// The layout file decides where these are (data\GUI1, made from the table in screens/layouts.cpp).
+// The layout file decides where these are (data\GUI1, made from the table in screens/layouts.h).
 enum Id : int16_t { kNewCareer = 1, kLoad, kQuickStart, kQuit, kButtonCount };
 
 constexpr int kTextKeys = 411;  // the keys line at the bottom left

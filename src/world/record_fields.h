@@ -349,72 +349,93 @@ static_assert(storedSize<Nation>() == sizeof(Nation));
 static_assert(storedSize<WeightCategory>() == sizeof(WeightCategory));
 static_assert(storedSize<NameEntry>() == sizeof(NameEntry));
 
-// Names the field of `whole` (a record or the career) that holds the byte at `target`:
-// "boxers[17].skill[2]", "manager.stable[0]", "money". Empty when no described field holds it.
-class FieldNamer {
+// The walkers that name a field share the path of names down to it ("boxers[17].skill[2]"): each
+// steps into a record or a table's record with `descend` and stops with `name` at the first field it
+// looks for; every later field is passed over.
+class FieldPath {
 public:
-    explicit FieldNamer(const void* target) : target_(static_cast<const unsigned char*>(target)) {}
-
-    template <class T>
-    void field(Key k, const T& v) {
-        if (holds(&v, sizeof v)) name(k, subscripts<T>(offsetIn(&v) / sizeof(typename ShapeOf<T>::Scalar)));
-    }
-    template <size_t N>
-    void text(Key k, const char (&s)[N]) {
-        if (holds(s, N)) name(k, {});
-    }
-    template <size_t N>
-    void bytes(Key k, const std::array<uint8_t, N>& block) {
-        if (holds(block.data(), N)) name(k, subscripts<std::array<uint8_t, N>>(offsetIn(block.data())));
-    }
-    void low16(Key k, const int32_t& v) {
-        if (holds(&v, sizeof v)) name(k, {});
-    }
-    // The first copy comes first in every description and has already been found.
-    template <class A>
-    void copy(Key, const A&, size_t, size_t) {}
-    template <class R>
-    void record(Key k, const R& r) {
-        if (!holds(&r, sizeof r)) return;
-        const size_t length = prefix_.size();
-        prefix_ += k.name;
-        prefix_ += '.';
-        describe(*this, r);
-        prefix_.resize(length);
-    }
-    template <class R, size_t N>
-    void table(Key k, const std::array<R, N>& records) {
-        if (!holds(records.data(), N * sizeof(R))) return;
-        const size_t i = offsetIn(records.data()) / sizeof(R);
-        const size_t length = prefix_.size();
-        prefix_ += k.name;
-        prefix_ += "[" + std::to_string(i) + "].";
-        describe(*this, records[i]);
-        prefix_.resize(length);
-    }
-
     const std::string& result() const { return found_; }
 
-private:
-    bool holds(const void* p, size_t size) const {
-        if (!found_.empty()) return false;
-        const auto* begin = static_cast<const unsigned char*>(p);
-        return !std::less<const unsigned char*>()(target_, begin) &&
-               std::less<const unsigned char*>()(target_, begin + size);
-    }
-    size_t offsetIn(const void* p) const {
-        return static_cast<size_t>(target_ - static_cast<const unsigned char*>(p));
-    }
+protected:
+    bool found() const { return !found_.empty(); }
     void name(Key k, const std::string& subscript) { found_ = prefix_ + k.name + subscript; }
+    // Walks record r's description with `walker`, its fields named "<name><step>..."; step is "." or
+    // "[i]." for a table's record i.
+    template <class Walker, class R>
+    void descend(Walker& walker, Key k, const std::string& step, const R& r) {
+        const size_t length = prefix_.size();
+        prefix_ += k.name;
+        prefix_ += step;
+        describe(walker, r);
+        prefix_.resize(length);
+    }
+    static std::string row(size_t i) { return "[" + std::to_string(i) + "]."; }
 
-    const unsigned char* target_;
+private:
     std::string prefix_;
     std::string found_;
 };
 
+// Names the first field, in the order of the description over a record or the career in memory,
+// whose bytes `Pick` picks: pick(p, size) tells whether the bytes [p, p + size) hold what is looked
+// for, and is true for a whole record or table exactly when it is for one of its fields. A field's
+// subscript is its first picked element. Copies are passed over (the first copy comes first in every
+// description, and both hold the same value in memory).
+template <class Pick>
+class FirstPicked : public FieldPath {
+public:
+    explicit FirstPicked(Pick pick) : pick_(pick) {}
+
+    template <class T>
+    void field(Key k, const T& v) {
+        using Scalar = typename ShapeOf<T>::Scalar;
+        if (picked(&v, sizeof v)) name(k, subscripts<T>(firstElement(&v, sizeof(Scalar))));
+    }
+    template <size_t N>
+    void text(Key k, const char (&s)[N]) {
+        if (picked(s, N)) name(k, {});
+    }
+    template <size_t N>
+    void bytes(Key k, const std::array<uint8_t, N>& block) {
+        if (picked(block.data(), N)) name(k, subscripts<std::array<uint8_t, N>>(firstElement(block.data(), 1)));
+    }
+    void low16(Key k, const int32_t& v) {
+        if (picked(&v, sizeof v)) name(k, {});
+    }
+    template <class A>
+    void copy(Key, const A&, size_t, size_t) {}
+    template <class R>
+    void record(Key k, const R& r) {
+        if (picked(&r, sizeof r)) descend(*this, k, ".", r);
+    }
+    template <class R, size_t N>
+    void table(Key k, const std::array<R, N>& records) {
+        if (!picked(records.data(), N * sizeof(R))) return;
+        for (size_t i = 0; i < N && !found(); ++i)
+            if (picked(&records[i], sizeof(R))) descend(*this, k, row(i), records[i]);
+    }
+
+private:
+    bool picked(const void* p, size_t size) const { return !found() && pick_(p, size); }
+    // The first element of a picked field that is picked itself.
+    size_t firstElement(const void* p, size_t width) const {
+        size_t i = 0;
+        while (!pick_(static_cast<const unsigned char*>(p) + i * width, width)) ++i;
+        return i;
+    }
+
+    Pick pick_;
+};
+
+// Names the field of `whole` (a record or the career) that holds the byte at `target`:
+// "boxers[17].skill[2]", "manager.stable[0]", "money". Empty when no described field holds it.
 template <class Whole>
 std::string fieldName(const Whole& whole, const void* target) {
-    FieldNamer namer(target);
+    const auto* t = static_cast<const unsigned char*>(target);
+    FirstPicked namer([t](const void* p, size_t size) {
+        const auto* begin = static_cast<const unsigned char*>(p);
+        return !std::less<const unsigned char*>()(t, begin) && std::less<const unsigned char*>()(t, begin + size);
+    });
     describe(namer, whole);
     return namer.result();
 }
@@ -426,83 +447,17 @@ const T& sameFieldIn(const Whole& whole, const Whole& other, const T& field) {
     return *reinterpret_cast<const T*>(reinterpret_cast<const unsigned char*>(&other) + offset);
 }
 
-// The first field in which two records (or two careers) differ, in the order of their description,
-// named as fieldName names it; bits are compared, so -0 differs from 0 and a NaN equals itself.
-// Copies are not compared (they hold the same value in memory). Empty when every field is the same.
-class FieldDiffer {
-public:
-    FieldDiffer(const void* a, const void* b)
-        : a_(static_cast<const unsigned char*>(a)), b_(static_cast<const unsigned char*>(b)) {}
-
-    template <class T>
-    void field(Key k, const T& v) {
-        if (!differs(&v, sizeof v)) return;
-        using Scalar = typename ShapeOf<T>::Scalar;
-        size_t i = 0;
-        while (!differs(reinterpret_cast<const unsigned char*>(&v) + i * sizeof(Scalar), sizeof(Scalar))) ++i;
-        name(k, subscripts<T>(i));
-    }
-    template <size_t N>
-    void text(Key k, const char (&s)[N]) {
-        if (differs(s, N)) name(k, {});
-    }
-    template <size_t N>
-    void bytes(Key k, const std::array<uint8_t, N>& block) {
-        if (!differs(block.data(), N)) return;
-        size_t i = 0;
-        while (!differs(block.data() + i, 1)) ++i;
-        name(k, subscripts<std::array<uint8_t, N>>(i));
-    }
-    void low16(Key k, const int32_t& v) {
-        if (differs(&v, sizeof v)) name(k, {});
-    }
-    template <class A>
-    void copy(Key, const A&, size_t, size_t) {}
-    template <class R>
-    void record(Key k, const R& r) {
-        if (!differs(&r, sizeof r)) return;
-        const size_t length = prefix_.size();
-        prefix_ += k.name;
-        prefix_ += '.';
-        describe(*this, r);
-        prefix_.resize(length);
-    }
-    template <class R, size_t N>
-    void table(Key k, const std::array<R, N>& records) {
-        if (!differs(records.data(), N * sizeof(R))) return;
-        for (size_t i = 0; i < N && found_.empty(); ++i) {
-            if (!differs(&records[i], sizeof(R))) continue;
-            const size_t length = prefix_.size();
-            prefix_ += k.name;
-            prefix_ += "[" + std::to_string(i) + "].";
-            describe(*this, records[i]);
-            prefix_.resize(length);
-        }
-    }
-
-    const std::string& result() const { return found_; }
-
-private:
-    // Whether the bytes at p (inside the first object) differ from the same bytes of the second.
-    bool differs(const void* p, size_t size) const {
-        if (!found_.empty()) return false;
-        const auto offset = static_cast<const unsigned char*>(p) - a_;
-        return std::memcmp(p, b_ + offset, size) != 0;
-    }
-    void name(Key k, const std::string& subscript) { found_ = prefix_ + k.name + subscript; }
-
-    const unsigned char* a_;
-    const unsigned char* b_;
-    std::string prefix_;
-    std::string found_;
-};
-
 // The first differing field of two records or careers ("boxers[17].skill[3]", "money"): a career's
 // saved values in file order, then the values a slot does not hold. Empty when they are the same.
 template <class Whole>
-    requires requires(FieldDiffer& d, const Whole& w) { describe(d, w); }
+    requires requires(FirstPicked<bool (*)(const void*, size_t)>& d, const Whole& w) { describe(d, w); }
 std::string firstDifference(const Whole& a, const Whole& b) {
-    FieldDiffer differ(&a, &b);
+    // Bits are compared, so -0 differs from 0 and a NaN equals itself.
+    const auto* base = reinterpret_cast<const unsigned char*>(&a);
+    const auto* other = reinterpret_cast<const unsigned char*>(&b);
+    FirstPicked differ([base, other](const void* p, size_t size) {
+        return std::memcmp(p, other + (static_cast<const unsigned char*>(p) - base), size) != 0;
+    });
     describe(differ, a);
     return differ.result();
 }

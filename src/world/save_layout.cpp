@@ -215,8 +215,9 @@ constexpr size_t slotBlocksSize() {
 }
 static_assert(kTitleSize + slotBlocksSize() == kSlotSize);
 
-// Names the field that the byte at `target` (counted after the title) belongs to.
-class OffsetNamer {
+// Names the field that the byte at `target` (counted after the title) belongs to, by the stored
+// layout: the walk counts stored bytes, not places in memory.
+class OffsetNamer : public FieldPath {
 public:
     explicit OffsetNamer(size_t target) : target_(target) {}
 
@@ -243,15 +244,10 @@ public:
     template <class R>
     void record(Key k, const R& r) {
         constexpr size_t size = storedSize<R>();
-        if (!hit(size)) {
+        if (hit(size))
+            descend(*this, k, ".", r);
+        else
             pos_ += size;
-            return;
-        }
-        const size_t length = prefix_.size();
-        prefix_ += k.name;
-        prefix_ += '.';
-        describe(*this, r);
-        prefix_.resize(length);
     }
     // Only the record holding the byte is walked; its neighbours are identical in layout.
     template <class R, size_t N>
@@ -261,30 +257,22 @@ public:
         if (hit(N * size)) {
             const size_t i = inside() / size;
             pos_ += i * size;
-            const size_t length = prefix_.size();
-            prefix_ += k.name;
-            prefix_ += "[" + std::to_string(i) + "].";
-            describe(*this, records[0]);
-            prefix_.resize(length);
+            descend(*this, k, row(i), records[0]);
         }
         pos_ = start + N * size;
     }
 
-    const std::string& result() const { return found_; }
-
 private:
-    bool hit(size_t size) const { return found_.empty() && target_ >= pos_ && target_ - pos_ < size; }
+    bool hit(size_t size) const { return !found() && target_ >= pos_ && target_ - pos_ < size; }
     size_t inside() const { return target_ - pos_; }
     template <class Subscript>
     void leaf(Key k, size_t size, Subscript subscript) {
-        if (hit(size)) found_ = prefix_ + k.name + subscript();
+        if (hit(size)) name(k, subscript());
         pos_ += size;
     }
 
     size_t target_;
     size_t pos_ = 0;
-    std::string prefix_;
-    std::string found_;
 };
 
 MonthAbbrevLookup monthAbbrevLookup = nullptr;

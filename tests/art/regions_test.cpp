@@ -1,10 +1,12 @@
 // Every rectangle the game cuts from a picture lies inside that picture as the build painted it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "art/sheets.h"
+#include "art/fight_sprites.h"
 #include "art/text_only_sheet.h"
 #include "platform/image.h"
 
@@ -78,3 +80,48 @@ TEST(ArtRegions, ARegionMovedPastTheEdgeIsReported) {
 }
 
 }  // namespace
+
+// The fighter lying after a knock-down is drawn to the standing fighter's scale: on the screen (the
+// lying sheet drawn at zoom 0.9, the standing one at its own size) the longest side of the lying
+// figure is about twice the standing guard's, never the giant of three times it.
+namespace {
+
+struct Extent {
+    int w = 0, h = 0;
+};
+
+// The box of the clearly painted pixels (alpha above a quarter) of one cell.
+Extent paintedExtent(const platform::Image& image, const art::Region& cell) {
+    int x1 = cell.x2(), y1 = cell.y2(), x2 = cell.x - 1, y2 = cell.y - 1;
+    for (int y = cell.y; y < cell.y2(); ++y)
+        for (int x = cell.x; x < cell.x2(); ++x)
+            if (image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3] > 64) {
+                x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+            }
+    if (x2 < x1) return {};
+    return {x2 - x1 + 1, y2 - y1 + 1};
+}
+
+}  // namespace
+
+TEST(ArtSprites, TheLyingFighterIsInTheStandingFightersScale) {
+    namespace sp = art::sprites;
+    const std::string dir = std::string(VARNEL_RUNTIME_DIR) + "/";
+    const platform::Image standing = platform::loadImageFile(dir + sp::kBoxersSheet.file);
+    const platform::Image down = platform::loadImageFile(dir + sp::kDownSheet.file);
+    ASSERT_EQ(standing.width, sp::kBoxersWidth);
+    ASSERT_EQ(down.width, sp::kDownWidth);
+    // The guard cells of both corners, and the two lying cells (the blue boxer's last fall step, the
+    // red one's).
+    for (const auto& [guard, lying] : {std::pair{49, 7}, std::pair{46, 15}}) {
+        SCOPED_TRACE(testing::Message() << "guard " << guard << ", lying " << lying);
+        const Extent g = paintedExtent(standing, sp::boxerFrame(guard));
+        const Extent l = paintedExtent(down, sp::downFrame(lying));
+        ASSERT_GT(g.w, 0);
+        ASSERT_GT(l.h, 0);
+        const double standingSide = std::max(g.w, g.h);
+        const double lyingSide = 0.9 * std::max(l.w, l.h);
+        EXPECT_GT(lyingSide, 1.4 * standingSide);
+        EXPECT_LT(lyingSide, 2.3 * standingSide);
+    }
+}

@@ -57,15 +57,6 @@ Rgba evaluateStops(const std::vector<GradientStop>& stops, float t) {
     return stops.back().color;
 }
 
-uint32_t hash32(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
 }  // namespace
 
 Rgba mix(Rgba from, Rgba to, float t) {
@@ -455,7 +446,7 @@ Canvas Canvas::scaledNearest(int factor) const {
 void Canvas::addGrain(float amount, uint32_t seed) {
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
-            const uint32_t hsh = hash32(static_cast<uint32_t>(y * w_ + x) * 2654435761U ^ seed);
+            const uint32_t hsh = mixBits(static_cast<uint32_t>(y * w_ + x) * 2654435761U ^ seed);
             const float n = (static_cast<float>(hsh & 0xFFFF) / 65535.0f - 0.5f) * 2 * amount;
             Rgba& p = at(x, y);
             p.r = clamp01(p.r + n);

@@ -10,6 +10,17 @@
 // square x..x+1, y..y+1, so a shape edge on an integer line is crisp.
 namespace artgen {
 
+// A 32-bit integer hash with every input bit reaching every output bit: the source of the pictures'
+// noise, grain and dither.
+constexpr uint32_t mixBits(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
 struct Rgba {
     float r = 0, g = 0, b = 0, a = 0;
 };

@@ -8,15 +8,6 @@ namespace {
 
 float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-uint32_t mixBits(uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-
 // One box pass of half width r along the rows of a w × h buffer; outside counts as 0.
 void boxRows(std::vector<float>& data, std::vector<float>& line, int w, int h, int r) {
     const float norm = 1.0f / static_cast<float>(2 * r + 1);

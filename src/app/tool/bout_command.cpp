@@ -2,7 +2,10 @@
 // frame function the fight screen runs, on the headless backend's fake clock.
 //   bout  --seed N --a BOXER --b BOXER [--rounds R] [--pace P] [--orders S,G,C] [--instant]
 //         (--instant: the calendar's instant result instead of a played bout)
-//   bouts --count K (the same options): K bouts in that world, and their outcome statistics.
+//   bouts --count K (the same options): K bouts in that world, and their outcome statistics, the
+//         generator running on from bout to bout.
+//   bouts with --jobs, --format or --sweep: the balance lab (app/tool/bout_lab.h), every bout seeded
+//         on its own and played by as many processes as asked.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/tool/bout_lab.h"
 #include "app/tool/commands.h"
 #include "fight/bout_runner.h"
 #include "fight/bout_state.h"
@@ -17,6 +21,7 @@
 #include "platform/format.h"
 #include "platform/headless/headless.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 #include "platform/text_encoding.h"
 #include "world/random.h"
 #include "world/records.h"
@@ -37,6 +42,11 @@ struct Options {
     long long orders[3] = {0, 0, 0};  // style, guard, corner
     long long count = 1;
     bool instant = false;
+    // The lab's options; any of them given selects the lab.
+    bool lab = false;
+    long long jobs = 0;  // 0: the cores this process may run on
+    tool::lab::Format format = tool::lab::Format::Table;
+    std::string sweep;
 };
 
 
@@ -56,29 +66,54 @@ bool parseOrders(std::string_view text, long long (&orders)[3]) {
     return true;
 }
 
-int usage(const char* command) {
-    std::fprintf(stderr,
-                 "usage: varnel-tool %s --seed N --a BOXER --b BOXER [--rounds R] [--pace P] "
-                 "[--orders S,G,C]%s\n"
-                 "  N: generator seed of the world; BOXER: boxer index 0..2499 (a is the player's "
-                 "boxer);\n"
-                 "  R: scheduled rounds 1..12 (default 12); P: pace 1 fast .. 3 slow (default 1);\n"
-                 "  S,G,C: style, guard and corner orders, each 0..2 (default 0,0,0)%s\n",
-                 command, std::strcmp(command, "bouts") == 0 ? " --count K" : " [--instant]",
-                 std::strcmp(command, "bouts") == 0
-                     ? "; K: number of bouts"
-                     : ";\n  --instant: resolve the fight as the calendar's instant result");
-    return 2;
-}
+constexpr const char* kBoutUsage =
+    "usage: varnel-tool bout --seed N --a BOXER --b BOXER [--rounds R] [--pace P] [--orders S,G,C] [--instant]\n"
+    "  --seed N        generator seed of the world, 0..4294967295\n"
+    "  --a BOXER       the player's boxer, a boxer index 0..2499\n"
+    "  --b BOXER       the opponent, another boxer index\n"
+    "  --rounds R      scheduled rounds, 1..12 (default 12)\n"
+    "  --pace P        pace, 1 fast .. 3 slow (default 1)\n"
+    "  --orders S,G,C  style, guard and corner orders, each 0..2 (default 0,0,0)\n"
+    "  --instant       resolve the fight as the calendar's instant result\n";
 
+constexpr const char* kBoutsUsage =
+    "usage: varnel-tool bouts --seed N --a BOXER --b BOXER [--rounds R] [--pace P] [--orders S,G,C] --count K\n"
+    "                         [--jobs J] [--format table|csv|json] [--sweep FILE]\n"
+    "  --seed N        generator seed of the world, 0..4294967295\n"
+    "  --a BOXER       the player's boxer, a boxer index 0..2499\n"
+    "  --b BOXER       the opponent, another boxer index\n"
+    "  --rounds R      scheduled rounds, 1..12 (default 12)\n"
+    "  --pace P        pace, 1 fast .. 3 slow (default 1)\n"
+    "  --orders S,G,C  style, guard and corner orders, each 0..2 (default 0,0,0)\n"
+    "  --count K       bouts to play (of each case of a sweep), 1..10000000 (default 1)\n"
+    "Without the options below the bouts run on one generator, one after another.\n"
+    "With any of them, each bout is seeded from N and its number, the same for any J:\n"
+    "  --jobs J        processes that play the bouts, 1..256 (default: the cores)\n"
+    "  --format F      table: statistics (default); csv, json: one row per bout\n"
+    "  --sweep FILE    a case for every combination of the file's lines\n"
+    "                  'pairings A:B ...', 'rounds R ...', 'paces P ...', 'orders S,G,C ...'\n";
+
+// The options; false after the usage error has been reported.
 bool parse(int argc, char** argv, bool many, Options& o) {
+    const char* command = many ? "bouts" : "bout";
     for (int i = 0; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (!many && option == "--instant") {
             o.instant = true;
             continue;
         }
-        if (i + 1 >= argc) return false;
+        const bool known = option == "--seed" || option == "--a" || option == "--b" || option == "--rounds" ||
+                           option == "--pace" || option == "--orders" ||
+                           (many && (option == "--count" || option == "--jobs" || option == "--format" ||
+                                     option == "--sweep"));
+        if (!known) {
+            tool::usageError(command, formatText("unknown option '%s'", {std::string(option.substr(0, 60))}));
+            return false;
+        }
+        if (i + 1 >= argc) {
+            tool::usageError(command, formatText("%s needs a value", {std::string(option)}));
+            return false;
+        }
         const std::string_view value = argv[++i];
         bool ok = false;
         if (option == "--seed") ok = parseNumber(value, 0, 4294967295LL, o.seed);
@@ -87,32 +122,41 @@ bool parse(int argc, char** argv, bool many, Options& o) {
         else if (option == "--rounds") ok = parseNumber(value, 1, fight::kMaxRounds, o.rounds);
         else if (option == "--pace") ok = parseNumber(value, 1, 3, o.pace);
         else if (option == "--orders") ok = parseOrders(value, o.orders);
-        else if (many && option == "--count") ok = parseNumber(value, 1, 10'000'000, o.count);
-        if (!ok) return false;
+        else if (option == "--count") ok = parseNumber(value, 1, 10'000'000, o.count);
+        else if (option == "--jobs") ok = parseNumber(value, 1, tool::lab::kMaxJobs, o.jobs);
+        else if (option == "--sweep") ok = !value.empty(), o.sweep = value;
+        else if (option == "--format") {
+            ok = true;
+            if (value == "table") o.format = tool::lab::Format::Table;
+            else if (value == "csv") o.format = tool::lab::Format::Csv;
+            else if (value == "json") o.format = tool::lab::Format::Json;
+            else ok = false;
+        }
+        if (option == "--jobs" || option == "--format" || option == "--sweep") o.lab = true;
+        if (!ok) {
+            tool::usageError(command, formatText("bad value '%s' for %s",
+                                                 {std::string(value.substr(0, 60)), std::string(option)}));
+            return false;
+        }
     }
-    return o.seed >= 0 && o.a >= 0 && o.b >= 0 && o.a != o.b;
+    const char* missing = o.seed < 0 ? "--seed" : nullptr;
+    if (!missing && o.sweep.empty() && o.a < 0) missing = "--a";
+    if (!missing && o.sweep.empty() && o.b < 0) missing = "--b";
+    if (missing) {
+        tool::usageError(command, formatText("%s is required", {std::string(missing)}));
+        return false;
+    }
+    if (o.a >= 0 && o.a == o.b) {
+        tool::usageError(command, "--a and --b must be two different boxers");
+        return false;
+    }
+    return true;
 }
 
 // The world of the seed, with fight 0 booked between the two boxers for next month.
 bool makeWorld(const Options& o, const char* command) {
-    platform::headless::install(0);
-    platform::setAppBase(platform::executableFolder());
-    world::seedRandom(static_cast<uint32_t>(o.seed));
-    std::string error;
-    if (!world::generateWorld(&error)) {
-        std::fprintf(stderr, "varnel-tool %s: ", command);
-        std::fwrite(error.data(), 1, error.size(), stderr);
-        std::fputc('\n', stderr);
-        return false;
-    }
-    world::Fight& f = world::career.fights[0];
-    f = world::Fight{};
-    f.boxerA = static_cast<int16_t>(o.a);
-    f.boxerB = static_cast<int16_t>(o.b);
-    f.fightMonth = static_cast<int16_t>((world::career.month + 1) % 12);
-    f.fightYear = static_cast<int16_t>(world::career.year + (world::career.month == 11 ? 1 : 0));
-    f.rounds = static_cast<int16_t>(o.rounds);
-    fight::bout = fight::BoutState{};
+    if (!tool::lab::makeWorld(static_cast<uint32_t>(o.seed), command)) return false;
+    tool::lab::bookFight(static_cast<int>(o.a), static_cast<int>(o.b), static_cast<int>(o.rounds));
     return true;
 }
 
@@ -125,18 +169,7 @@ fight::BoutOptions boutOptions(const Options& o) {
     return b;
 }
 
-float skillSum(const world::Boxer& b) {
-    float sum = 0;
-    for (float s : b.skill) sum += s;
-    return sum;
-}
-
-std::string describeBoxer(int index) {
-    const world::Boxer& b = world::boxer(index);
-    return formatText("%s (#%d, category %d, rank %d, skills %.1f, morale %d)",
-                      {platform::cp1252ToUtf8(world::displayName(index)), index, b.category, b.rank, skillSum(b),
-                       b.morale});
-}
+using tool::lab::describeBoxer;
 
 std::string clockText(int seconds) {
     return formatText("%d:%02d", {seconds / 60, seconds % 60});
@@ -205,8 +238,8 @@ int printInstant() {
 
 int runBout(int argc, char** argv) {
     Options o;
-    if (!parse(argc, argv, false, o)) return usage("bout");
-    if (!makeWorld(o, "bout")) return 1;
+    if (!parse(argc, argv, false, o)) return tool::kUsageError;
+    if (!makeWorld(o, "bout")) return tool::kFailed;
     if (o.instant) {
         say(formatText("A: %s", {describeBoxer(static_cast<int>(o.a))}));
         say(formatText("B: %s", {describeBoxer(static_cast<int>(o.b))}));
@@ -221,10 +254,47 @@ int runBout(int argc, char** argv) {
     return out.finished ? 0 : 1;
 }
 
+// The balance lab: the cases of the sweep file (or the one of the command line), --count bouts each.
+int runLab(const Options& o) {
+    tool::lab::Plan plan;
+    plan.seed = static_cast<uint32_t>(o.seed);
+    plan.count = o.count;
+    plan.jobs = o.jobs > 0 ? static_cast<int>(o.jobs) : tool::lab::availableCores();
+    if (plan.jobs > tool::lab::kMaxJobs) plan.jobs = tool::lab::kMaxJobs;
+    plan.format = o.format;
+    tool::lab::Case base;
+    base.a = static_cast<int>(o.a), base.b = static_cast<int>(o.b);
+    base.rounds = static_cast<int>(o.rounds), base.pace = static_cast<int>(o.pace);
+    for (int k = 0; k < 3; ++k) base.orders[k] = static_cast<int>(o.orders[k]);
+    if (o.sweep.empty()) {
+        plan.cases.push_back(base);
+    } else {
+        std::vector<uint8_t> bytes;
+        if (platform::readRegularFile(o.sweep, bytes, tool::lab::kMaxSweepBytes) != platform::FileStatus::Ok) {
+            std::fprintf(stderr, "varnel-tool bouts: %s: cannot be read (%s; at most %d bytes)\n", o.sweep.c_str(),
+                         platform::lastFileError().c_str(), static_cast<int>(tool::lab::kMaxSweepBytes));
+            return tool::kFailed;
+        }
+        std::string error;
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (!tool::lab::parseSweep(text, base, plan.cases, error)) {
+            std::fprintf(stderr, "varnel-tool bouts: %s: %s\n", o.sweep.c_str(), error.c_str());
+            return tool::kUsageError;
+        }
+    }
+    if (plan.count * static_cast<long long>(plan.cases.size()) > tool::lab::kMaxBouts) {
+        std::fprintf(stderr, "varnel-tool bouts: %lld cases of %lld bouts are more than %lld bouts\n",
+                     static_cast<long long>(plan.cases.size()), plan.count, tool::lab::kMaxBouts);
+        return tool::kUsageError;
+    }
+    return tool::lab::run(plan);
+}
+
 int runBouts(int argc, char** argv) {
     Options o;
-    if (!parse(argc, argv, true, o)) return usage("bouts");
-    if (!makeWorld(o, "bouts")) return 1;
+    if (!parse(argc, argv, true, o)) return tool::kUsageError;
+    if (o.lab) return runLab(o);
+    if (!makeWorld(o, "bouts")) return tool::kFailed;
     // Every bout starts from the same world; the generator runs on from bout to bout.
     const auto start = std::make_unique<world::CareerState>(world::career);
     fight::BoutOptions options = boutOptions(o);
@@ -262,8 +332,8 @@ int runBouts(int argc, char** argv) {
     return unfinished ? 1 : 0;
 }
 
-const tool::Registration boutRegistration({"bout", "play one bout headless and print it", runBout});
-const tool::Registration boutsRegistration({"bouts", "play many bouts and print outcome statistics",
-                                            runBouts});
+const tool::Registration boutRegistration({"bout", "play one bout headless and print it", runBout, kBoutUsage});
+const tool::Registration boutsRegistration({"bouts", "play many bouts: outcome statistics, or one row per bout",
+                                            runBouts, kBoutsUsage});
 
 }  // namespace

@@ -738,13 +738,14 @@ void Soak::report() const {
     for (const std::string& f : faults_) std::printf("FAULT %s\n", f.c_str());
 }
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: varnel-tool career --seed N --years Y [--watch P] [--verbose]\n"
-                 "  N: generator seed (0..4294967295); Y: game years to play (1..100000);\n"
-                 "  P: percent of the due fights watched as bouts, the rest resolved at once (default 25)\n");
-    return 2;
-}
+constexpr const char* kUsage =
+    "usage: varnel-tool career --seed N --years Y [--watch P] [--verbose]\n"
+    "  --seed N   generator seed, 0..4294967295\n"
+    "  --years Y  game years to play, 1..100000\n"
+    "  --watch P  percent of the due fights watched as bouts, the rest resolved at once (default 25)\n"
+    "  --verbose  print every action\n";
+
+int usage() { return tool::usageError("career"); }
 
 int runCareer(int argc, char** argv) {
     Options o;
@@ -789,6 +790,6 @@ int runCareer(int argc, char** argv) {
 }
 
 const tool::Registration registration({"career", "play careers headless with random actions and check them",
-                                       runCareer});
+                                       runCareer, kUsage});
 
 }  // namespace

@@ -44,8 +44,7 @@ bool readSlotFile(const char* path, std::vector<uint8_t>& bytes) {
 
 int saveDump(int argc, char** argv) {
     if (argc != 1) {
-        std::fprintf(stderr, "usage: varnel-tool save-dump FILE\n");
-        return 2;
+        return tool::usageError("save-dump", argc == 0 ? "no FILE given" : "one FILE only");
     }
     std::vector<uint8_t> image;
     if (!readSlotFile(argv[0], image)) return 1;
@@ -63,8 +62,7 @@ int saveDump(int argc, char** argv) {
 
 int saveCheck(int argc, char** argv) {
     if (argc != 1) {
-        std::fprintf(stderr, "usage: varnel-tool save-check FILE\n");
-        return 2;
+        return tool::usageError("save-check", argc == 0 ? "no FILE given" : "one FILE only");
     }
     std::vector<uint8_t> image;
     if (!readSlotFile(argv[0], image)) return 1;
@@ -77,8 +75,12 @@ int saveCheck(int argc, char** argv) {
     return 1;
 }
 
-const tool::Registration dumpCommand({"save-dump", "FILE: print a save slot as JSON", saveDump});
+const tool::Registration dumpCommand({"save-dump", "FILE: print a save slot as JSON", saveDump,
+                                      "usage: varnel-tool save-dump FILE\n"
+                                      "  FILE  a save slot (save/slot0 .. save/slot9)\n"});
 const tool::Registration checkCommand({"save-check",
-                                       "FILE: would the game load this slot? (exit 0 yes, 1 no)", saveCheck});
+                                       "FILE: would the game load this slot? (exit 0 yes, 1 no)", saveCheck,
+                                       "usage: varnel-tool save-check FILE\n"
+                                       "  FILE  a save slot; exit 0 when the game would load it, 1 when not\n"});
 
 }  // namespace

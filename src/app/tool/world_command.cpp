@@ -93,14 +93,15 @@ struct {
 
 void writeRun(Json& j) { tool::writeCareerRun(j, run.quickStart, run.advances, run.presses); }
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: varnel-tool world --seed N [--month M] [--year Y] [--quick-start] [--advance K]\n"
-                 "  N: generator seed (0..4294967295); M: calendar month index, 0 = January (default 4);\n"
-                 "  Y: calendar year (default: this year); --quick-start: the main menu's quick start;\n"
-                 "  K: presses of the calendar's advance button after it (0..1200), messages dismissed\n");
-    return 2;
-}
+constexpr const char* kUsage =
+    "usage: varnel-tool world --seed N [--month M] [--year Y] [--quick-start] [--advance K]\n"
+    "  --seed N       generator seed of the world, 0..4294967295\n"
+    "  --month M      calendar month index, 0 = January (default 4)\n"
+    "  --year Y       calendar year (default: this year)\n"
+    "  --quick-start  the main menu's quick start\n"
+    "  --advance K    presses of the calendar's advance button after it (0..1200), messages dismissed\n";
+
+int usage() { return tool::usageError("world"); }
 
 int runWorld(int argc, char** argv) {
     long long seed = -1;
@@ -153,6 +154,6 @@ int runWorld(int argc, char** argv) {
 }
 
 const tool::Registration registration({"world", "generate a world from a seed and print it as JSON",
-                                       runWorld});
+                                       runWorld, kUsage});
 
 }  // namespace

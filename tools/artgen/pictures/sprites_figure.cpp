@@ -537,18 +537,20 @@ Body fallBody(int step) {
     // Upright places (the head snapped back, gloves flung open) and lying places.
     const float landed = step >= 7 ? 1.0f : 0.0f;
     const float bounce = step == 6 ? 1.0f : 0.0f;
-    b.head = lerp(Vec2{0, 1.5f}, Vec2{0, -68.0f + 2.0f * bounce}, s);
+    // Lying, he is drawn in the standing figure's proportions (its big head and short body), so that
+    // on the canvas he is about twice as long as a standing fighter is wide, not a giant beside him.
+    b.head = lerp(Vec2{0, 1.5f}, Vec2{0, -52.0f + 2.0f * bounce}, s);
     b.headR = lerp(10.5f, 11.0f, s);
-    b.chest = lerp(Vec2{0, -1.0f}, Vec2{0, -50.0f}, s);
-    b.waist = lerp(Vec2{0, -1.0f}, Vec2{0, -14.0f}, s);
-    b.hips = lerp(Vec2{0, -7.0f}, Vec2{0, -4.0f}, s);
+    b.chest = lerp(Vec2{0, -1.0f}, Vec2{0, -37.0f}, s);
+    b.waist = lerp(Vec2{0, -1.0f}, Vec2{0, -11.0f}, s);
+    b.hips = lerp(Vec2{0, -7.0f}, Vec2{0, -3.0f}, s);
     turnTorso(b, lerp(-8.0f, 0.0f, s));
     b.shoulderLead = b.chest + Vec2{lerp(19.0f, 19.5f, s), lerp(2.0f, -1.0f, s)};
     b.shoulderRear = b.chest + Vec2{-lerp(19.0f, 19.5f, s), lerp(2.0f, -1.0f, s)};
     // Arms: out of the guard, thrown wide, then flat out above the shoulders.
     const Vec2 gloveUp{27.0f, 12.0f}, elbowUp{25.0f, 6.0f};
-    const Vec2 gloveFlat = lerp(Vec2{42.0f, -70.0f}, Vec2{46.0f, -64.0f}, landed);
-    const Vec2 elbowFlat = lerp(Vec2{33.0f, -57.0f}, Vec2{35.0f, -52.0f}, landed);
+    const Vec2 gloveFlat = lerp(Vec2{40.0f, -54.0f}, Vec2{43.0f, -49.0f}, landed);
+    const Vec2 elbowFlat = lerp(Vec2{31.0f, -44.0f}, Vec2{33.0f, -40.0f}, landed);
     const Vec2 gl = lerp(gloveUp, gloveFlat, s), el = lerp(elbowUp, elbowFlat, s);
     b.gloveLead = gl;
     b.elbowLead = el;
@@ -556,10 +558,10 @@ Body fallBody(int step) {
     b.elbowRear = mirrored(el) + Vec2{0, 2.0f * (1 - s)};
     // Legs slide out forward: the knees bend while falling, straighten once down.
     const float bend = std::sin(s * kPi) * (1 - landed);
-    b.kneeLead = lerp(Vec2{9, 6}, Vec2{12, 32}, s) + Vec2{3.0f * bend, -4.0f * bend};
-    b.kneeRear = lerp(Vec2{-9, -6}, Vec2{-12, 32}, s) + Vec2{-3.0f * bend, -4.0f * bend};
-    b.footLead = lerp(Vec2{14, 15}, Vec2{15, 66}, s);
-    b.footRear = lerp(Vec2{-17, -17}, Vec2{-15, 66}, s);
+    b.kneeLead = lerp(Vec2{9, 6}, Vec2{12, 19}, s) + Vec2{3.0f * bend, -3.0f * bend};
+    b.kneeRear = lerp(Vec2{-9, -6}, Vec2{-12, 19}, s) + Vec2{-3.0f * bend, -3.0f * bend};
+    b.footLead = lerp(Vec2{14, 15}, Vec2{15, 41}, s);
+    b.footRear = lerp(Vec2{-17, -17}, Vec2{-15, 41}, s);
     b.footLeadAngle = lerp(10, -15, s);
     b.footRearAngle = lerp(30, 15, s);
     return b;
