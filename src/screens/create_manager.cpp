@@ -43,7 +43,7 @@ constexpr int kThumbTenths = 44;
 constexpr int16_t kCheatMoney = 10000, kCheatReputation = 6;
 constexpr int kTextTrack = 423;
 // Where a controller player's letter row for the name goes.
-constexpr int kLetterRowX = 52, kLetterRowY = 140;
+constexpr int kLetterRowX = 50, kLetterRowY = 140;
 
 CreateManagerView& view = createManagerView;
 

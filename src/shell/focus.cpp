@@ -12,7 +12,6 @@
 #include "platform/paths.h"
 #include "platform/image.h"
 #include "platform/types.h"
-#include "platform/backend.h"
 #include "shell/buttons.h"
 #include "shell/device_texts.h"
 #include "shell/resources.h"
@@ -31,7 +30,7 @@ constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ- ";
 constexpr int kLetterCount = 26 + 2;
 constexpr int kRowCells = kLetterCount + 2;
 constexpr int kRowLength = 15;  // cells in each of its two rows
-constexpr int kCellWidth = 20, kOkWidth = 30, kCellHeight = 20;
+constexpr int kCellWidth = 19, kOkWidth = 28, kCellHeight = 20;
 constexpr uint8_t kBackspace = 8;
 
 // The keys the focus reads for itself.
@@ -149,10 +148,11 @@ bool typingScreen() { return state.screenState == kCreateManager; }
 void typeLetter(int cell) {
     const uint8_t c = letterOf(cell);
     focus.lastTypedSpace = c == ' ';
+    // As a typed character reaches the text entry.
     platform::WindowEvent e;
     e.kind = platform::EventKind::Character;
     e.character = c;
-    platform::deliverEvent(e);
+    onWindowEvent(&e);
 }
 
 }  // namespace
@@ -391,9 +391,13 @@ void drawFocus() {
         for (int i = 0; i < kRowCells; ++i) {
             const Rect r = letterCell(i);
             const uint8_t c = letterOf(i);
+            if (c == ' ') {  // the font has no mark for a space: a bar at the cell's foot
+                platform::fillRect(static_cast<float>(r.x1 + 4), static_cast<float>(r.y2 - 4),
+                                   static_cast<float>(r.x2 - 4), static_cast<float>(r.y2 - 3), 1, 1, 1, 1);
+                continue;
+            }
             const std::string label = i == kLetterCount + 1 ? std::string("OK")
                                       : i == kLetterCount   ? std::string("<")
-                                      : c == ' '            ? std::string("_")
                                                             : std::string(1, static_cast<char>(c));
             f.textCentered(label, r.x1, r.x2, r.y1 + 3);
         }

@@ -47,7 +47,13 @@ public:
     }
     void setPad(const platform::PadState& pad) override {
         pad_ = pad;
-        if (sdlPad_) platform::sdl::setVirtualPad(pad);
+        if (!sdlPad_) return;
+        // The virtual controller is plugged in and pulled out as the script's is.
+        if (!pad.connected) {
+            platform::sdl::detachVirtualPad();
+            return;
+        }
+        if (platform::sdl::attachVirtualPad()) platform::sdl::setVirtualPad(pad);
     }
     void requestClose() override { closed_ = true; }
     void releaseAll() override {
