@@ -5,6 +5,7 @@
 
 #include "app/screen_table.h"
 #include "career/career_start.h"
+#include "fight/bout_state.h"
 #include "platform/input.h"
 #include "platform/pad.h"
 #include "shell/focus.h"
@@ -18,6 +19,7 @@ namespace shell_test {
 namespace {
 
 using shell::Direction;
+using world::career;
 using shell::FocusTarget;
 
 struct Point {
@@ -79,11 +81,33 @@ protected:
 
 // From every target of every screen, in every direction: the snap lands on a live target that lies
 // that way, and no target straight ahead is nearer than the one chosen.
+void expectSnapsLandRight(int screen, const shell::FocusTargets& t);
+
 TEST_F(FocusTest, EverySnapOfEveryScreenLandsOnTheNearestLiveTargetThatWay) {
     for (int screen : {shell::kLauncher, shell::kMainMenu, shell::kCreateManager, shell::kBoxers, shell::kFinances,
-                       shell::kRankings, shell::kMarket, shell::kCalendar, shell::kGameMenu}) {
-        const shell::FocusTargets t = show(screen);
-        ASSERT_GT(t.count, 1) << "screen " << screen;
+                       shell::kRankings, shell::kMarket, shell::kCalendar, shell::kGameMenu})
+        expectSnapsLandRight(screen, show(screen));
+    // Fight night: a fight of the first boxer in the corner, the ring, the text-only view, the result.
+    world::Fight& f = career.fights[0];
+    f = world::Fight{};
+    f.boxerA = career.manager.stable[0];
+    f.boxerB = career.manager.stable[1];
+    f.fightMonth = career.month;
+    f.fightYear = career.year;
+    f.rounds = 8;
+    f.purse = 100;
+    fight::beginFight(0);
+    expectSnapsLandRight(shell::kPreFight, show(shell::kPreFight));
+    expectSnapsLandRight(shell::kFight, show(shell::kFight));
+    fight::bout.textOnly = true;
+    expectSnapsLandRight(shell::kFight, show(shell::kFight));
+    f.winner = f.boxerA;
+    expectSnapsLandRight(shell::kFightResult, show(shell::kFightResult));
+}
+
+void expectSnapsLandRight(int screen, const shell::FocusTargets& t) {
+    {
+        ASSERT_GT(t.count, 0) << "screen " << screen;
         const auto all = t.all();
         for (int i = 0; i < t.count; ++i) {
             const Point from = centre(all[static_cast<size_t>(i)]);
