@@ -22,8 +22,14 @@ constexpr SDL_GameControllerButton kButtons[] = {
 static_assert(sizeof(kButtons) / sizeof(kButtons[0]) == pad::LeftTrigger);
 constexpr Sint16 kTriggerHalf = 16384;
 
+// The subsystem is started at the first look; a backend made after SDL was shut down starts afresh
+// (what was open went with it).
 bool start() {
-    if (!started) started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (started && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) return true;
+    controller = nullptr;
+    virtualPad = nullptr;
+    virtualIndex = -1;
+    started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     return started;
 }
 
