@@ -73,6 +73,8 @@ constexpr Message kMessages[] = {
     {20, {T(340, 290), T(341, 305), T(342, 320)}},
     {21, {T(343, 290), A(Arg::OfferYears, 344, 305), A(Arg::OfferShare, 345, 320)}},
     {22, {T(346, 285), T(347, 300), T(348, 315), T(349, 330)}},
+    // The own boxer already has a fight in the chosen month: a boxer fights once a month.
+    {23, {T(351, 290), T(352, 305), T(353, 320)}},
     {24, {T(355, 285), T(356, 300), T(357, 315), A(Arg::ContractTerms, 358, 330)}},
     {25, {T(359, 285), T(360, 300), T(361, 315), T(362, 330)}},
     {27, {A(Arg::MessageBoxerName, 0, 285), T(366, 300), T(367, 315)}},

@@ -191,6 +191,7 @@ void randomEvent() {
     shell::loadPicture(shell::slot::kEvent, platform::formatText("gfx//random%02d.jpg", {event}));
     if (process.pendingMessage == kMsgEventMoney) {
         world::addMoney(career.eventValue * 100);
+        world::bookFanIncome(career.eventValue * 100);
         return;
     }
     career.eventValue = static_cast<int16_t>(rnd(career.stableCount));
@@ -231,6 +232,7 @@ void tidyStable() {
 void advanceMonth() {
     const int m = career.month;
     career.fightBooked.fill(0);
+    career.bookingRecord.fill(-1);
     career.contractWarned = 0;
 
     world::addMoney(-career.monthExpense[m][1]);

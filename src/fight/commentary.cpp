@@ -28,9 +28,9 @@ int boxerA() { return currentFightRecord().boxerA; }
 int boxerB() { return currentFightRecord().boxerB; }
 int winner() { return currentFightRecord().winner; }
 
+// The class of the fight: boxerA's, whoever the boxers screen has selected.
 const char* categoryName() {
-    int b = world::career.selectedBoxer;
-    if (!validBoxer(b)) b = boxerA();
+    const int b = boxerA();
     if (!validBoxer(b)) return "";
     const int c = world::career.boxers[static_cast<size_t>(b)].category;
     return c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[static_cast<size_t>(c)].name : "";

@@ -51,8 +51,7 @@ struct ShownLines {
 // The graphics view's lines for event e (0..11); none for other events. The event stays until the
 // next one, so these lines stay on screen as long as nothing else happens.
 ShownLines graphicLines(int e, TextLookup text);
-// The status lines: the round, the two boxers, the weight category (the selected boxer's, or boxerA's
-// when no boxer is selected).
+// The status lines: the round, the two boxers, the weight category of the fight (boxerA's).
 ShownLines statusLines(TextLookup text);
 
 // The text-only view's log at every round start: emptied, then the round's first line.

@@ -18,7 +18,10 @@ int skillSum(const world::Boxer& b) {
 
 void clearBookedFlag(int boxerIndex) {
     for (int i = 0; i < world::kStableSize; ++i)
-        if (world::career.manager.stable[i] == boxerIndex) world::career.fightBooked[i] = 0;
+        if (world::career.manager.stable[i] == boxerIndex) {
+            world::career.fightBooked[i] = 0;
+            world::career.bookingRecord[i] = -1;
+        }
 }
 
 bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }

@@ -190,7 +190,21 @@ void setUp() {
         ++row;
     }
     shell::buttons.buttonCount = static_cast<int16_t>(kFirstRow + row);
-    if (career.selectedBoxer == -1 && career.manager.stable[0] >= 0) career.selectedBoxer = career.manager.stable[0];
+    // No boxer selected (after the month advance or a fight): the first slot's, boxer and slot together.
+    if (career.selectedBoxer == -1 && career.manager.stable[0] >= 0) {
+        career.selectedBoxer = career.manager.stable[0];
+        career.selectedSlot = 0;
+    }
+    // A selection stored apart (a career saved so): the slot follows the boxer shown, or both go to the
+    // first slot when he is no longer in the stable.
+    if (career.selectedBoxer >= 0 && career.manager.stable[selectedSlot()] != career.selectedBoxer) {
+        int16_t slot = 0;
+        for (int s = 0; s < world::kStableSize; ++s)
+            if (career.manager.stable[static_cast<size_t>(s)] == career.selectedBoxer) slot = static_cast<int16_t>(s);
+        if (career.manager.stable[static_cast<size_t>(slot)] != career.selectedBoxer)
+            career.selectedBoxer = career.manager.stable[0];
+        career.selectedSlot = slot;
+    }
     // The portrait slot is emptied first: the boxer may have changed since it was last loaded.
     loadPortrait();
 }

@@ -104,6 +104,7 @@ int releaseBoxer(int slot) {
     career.boxers[leaving].contractMonths = 0;
     career.boxers[leaving].owner = world::kFreeAgent;
     world::addMoney(-fee);
+    world::bookFee(fee);
     world::closeStableSlot(slot, world::kFreeAgent);
     // The selection follows the first boxer, slot and all (the slot may no longer hold anybody).
     career.selectedSlot = 0;

@@ -107,7 +107,10 @@ int rowFight(int k) { return k >= 0 && k < kRows ? career.calendarFights[static_
 
 void releaseBooking(int boxer) {
     for (int i = 0; i < world::kStableSize; ++i)
-        if (career.manager.stable[static_cast<size_t>(i)] == boxer) career.fightBooked[static_cast<size_t>(i)] = 0;
+        if (career.manager.stable[static_cast<size_t>(i)] == boxer) {
+            career.fightBooked[static_cast<size_t>(i)] = 0;
+            career.bookingRecord[static_cast<size_t>(i)] = -1;
+        }
 }
 
 void play(int k) {

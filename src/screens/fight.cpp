@@ -194,17 +194,43 @@ void commentary() {
 
 void enter(fight::FightScreen next) { shell::goToScreen(static_cast<int>(next)); }
 
-void drawButton(int id, int slot) {
+void drawButton(int id, int slot, float alpha = 0.8f) {
     const shell::ButtonRecord& r = shell::buttons.records[static_cast<size_t>(id)];
-    shell::drawSlotTransformed(slot, r.sheetX, r.sheetY, r.sheetX + r.width, r.sheetY + r.height, r.x, r.y, 0.8f);
+    shell::drawSlotTransformed(slot, r.sheetX, r.sheetY, r.sheetX + r.width, r.sheetY + r.height, r.x, r.y, alpha);
 }
 
-// A line's text as far as it fits the description column, so that a long name never runs into the
-// time beside it.
+// The pace button of the player's pace (kept while a count runs) stays lit: drawn opaque.
+int chosenPaceButton() { return 4 - bout.savedSpeed; }
+
+// The description column, from the text's left edge to the divider before the time.
+constexpr int kLogTextX = 28;
+constexpr int kColumnWidth = 325 - kLogTextX;
+// A row's two lines when one does not hold its text: 14 pixels apart, inside the row's band.
+constexpr int kUpperLineDy = -7, kLowerLineDy = 7;
+
+// A text as far as it fits the description column.
 std::string_view fitted(std::string_view text) {
-    constexpr int kColumnWidth = 325 - 28;
     while (!text.empty() && font().textWidth(text) > kColumnWidth) text.remove_suffix(1);
     return text;
+}
+
+// A log line in its row: whole when it fits the column, else broken at the last space that leaves a
+// start that fits, the rest on a second line (the texts checker makes sure that the rest fits, with
+// the widest names of the lists; should it not, it is cut at the divider).
+void drawLogText(std::string_view text, int y) {
+    if (font().textWidth(text) <= kColumnWidth) {
+        font().textLeft(text, kLogTextX, y);
+        return;
+    }
+    size_t cut = std::string_view::npos;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == ' ' && font().textWidth(text.substr(0, i)) <= kColumnWidth) cut = i;
+    if (cut == std::string_view::npos) {
+        font().textLeft(fitted(text), kLogTextX, y);
+        return;
+    }
+    font().textLeft(text.substr(0, cut), kLogTextX, y + kUpperLineDy);
+    font().textLeft(fitted(text.substr(cut + 1)), kLogTextX, y + kLowerLineDy);
 }
 
 // The panel's opaque blocks lie where the background was left out.
@@ -242,7 +268,7 @@ void drawLog() {
         const fight::CommentLine& line = log.lines[static_cast<size_t>(i)];
         if (line.kind < 0) continue;
         const int y = row * text_only::kRowStep + text_only::kFirstRowY;
-        font().textLeft(fitted(line.text), 28, y);
+        drawLogText(line.text, y);
         font().textCentered(fight::logTime(line), 330, 435, y);
         if (line.kind == fight::kOpponentLine) shell::drawSlotBlended(shell::slot::kTextOnly, text_only::kOpponentIcon, 440, static_cast<float>(y - 6));
         if (line.kind == fight::kPlayerLine) shell::drawSlotBlended(shell::slot::kTextOnly, text_only::kPlayerIcon, 440, static_cast<float>(y - 6));
@@ -271,7 +297,7 @@ void draw() {
     }
     shell::drawStatusBar();
     shell::drawHoveredButton();
-    for (int id = kSlow; id <= kFast; ++id) drawButton(id, shell::slot::kFight);
+    for (int id = kSlow; id <= kFast; ++id) drawButton(id, shell::slot::kFight, id == chosenPaceButton() ? 1.0f : 0.8f);
     if (bout.textOnly) {
         drawButton(kScrollUp, shell::slot::kTextOnly);
         drawButton(kScrollDown, shell::slot::kTextOnly);

@@ -141,7 +141,14 @@ void onReset() {
     world::searchMarket();
 }
 
+// Search, the two flags and the offer act on the release: the wait, then the click sound.
+void afterRelease() {
+    shell::waitMouseRelease();
+    shell::playSound(shell::Sound::Click);
+}
+
 void onSearch() {
+    afterRelease();
     world::searchMarket();
     world::sortMarket(1);
     career.marketPage = 0;
@@ -159,16 +166,19 @@ void onNextPage() {
 }
 
 void onUnrankedFlag() {
+    afterRelease();
     career.marketUnrankedOnly = career.marketUnrankedOnly ? 0 : 1;
     world::searchMarket();
 }
 
 void onInterestedFlag() {
+    afterRelease();
     career.marketInterestedOnly = career.marketInterestedOnly ? 0 : 1;
     world::searchMarket();
 }
 
 void onOffer() {
+    afterRelease();
     if (career::makeOffer(data.offerYears, data.offerShare) == career::OfferOutcome::Refused)
         shell::playSound(shell::Sound::Cancel);
 }
@@ -183,12 +193,12 @@ constexpr shell::Click kClicks[] = {
     {kRaiseFilter4, stepFilter<4, 1>, ClickMode::Own},  {kRaiseFilter5, stepFilter<5, 1>, ClickMode::Own},
     {kLowerFilter6, stepFilter<6, -1>, ClickMode::Own}, {kRaiseFilter6, stepFilter<6, 1>, ClickMode::Own},
     {kReset, onReset},
-    {kSearch, onSearch},
+    {kSearch, onSearch, ClickMode::Own},
     {kPreviousPage, onPreviousPage, ClickMode::Own},
     {kNextPage, onNextPage, ClickMode::Own},
-    {kUnrankedFlag, onUnrankedFlag},
-    {kInterestedFlag, onInterestedFlag},
-    {kOffer, onOffer},
+    {kUnrankedFlag, onUnrankedFlag, ClickMode::Own},
+    {kInterestedFlag, onInterestedFlag, ClickMode::Own},
+    {kOffer, onOffer, ClickMode::Own},
     {kFewerYears, stepYears<-1>, ClickMode::Own},
     {kLowerShare, stepShare<-1>, ClickMode::Own},
     {kMoreYears, stepYears<1>, ClickMode::Own},
@@ -211,12 +221,9 @@ constexpr auto kHelp = shell::joinHelp(skillPanelHelp(), kOwnHelp);
 
 bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
-// The hover pulse over a list row: rising for a second, then falling, at most 0.3.
-float blinkAlpha(uint32_t now) {
-    const float t = static_cast<float>(now - data.blinkClock);
-    const float f = t <= 1000 ? t / 1000 : 1 - (t - 1000) / 1000;
-    return std::clamp(f, 0.0f, 0.3f);
-}
+// The hover band over a list row: the rankings screen's blink factor, capped at 0.3. That factor never
+// falls below 0.4, so the band is a steady 0.3.
+constexpr float kHoverAlpha = 0.3f;
 
 // The skills page and the list cover much of the panels, and the panels the background: only what shows
 // of each is drawn.
@@ -302,7 +309,7 @@ std::string listName(int b) {
     return career.boxers[b].nation == 9 ? std::string(world::firstNameOf(b)) : world::surnameAndInitial(b);
 }
 
-void drawList(uint32_t now) {
+void drawList() {
     if (career.marketLast < 0) return;
     const int insight = career.manager.skillInsight;
     const int mx = shell::buttons.mouseX, my = shell::buttons.mouseY;
@@ -321,7 +328,7 @@ void drawList(uint32_t now) {
         const int top = 124 + 17 * a, bottom = 140 + 17 * a;
         if (!world::isRanked(career.boxers[b])) platform::fillRect(433, top, 756, bottom, 0, 0, 1, 0.5f);
         if (mx >= 433 && mx <= 755 && my >= top && my <= bottom)
-            platform::fillRect(433, top, 756, bottom, 1, 1, 1, blinkAlpha(now));
+            platform::fillRect(433, top, 756, bottom, 1, 1, 1, kHoverAlpha);
     }
     for (int a = 0; a < career::kMarketRows; ++a) {
         const int b = rowBoxer(a);
@@ -396,7 +403,7 @@ void draw() {
     drawFilters();
     drawOfferPanel();
     drawChartHeads();
-    drawList(now);
+    drawList();
     drawCandidate();
     for (int id = kFewerYears; id <= kHigherShare; ++id) drawButtonAlpha(id, 0.8f);
     drawSkillNames();

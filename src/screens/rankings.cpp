@@ -141,7 +141,7 @@ void setUp() {
     shell::defineButtons(kButtons);
     shell::buttons.buttonCount = kButtonCount;
     data.date = booking::firstDate();
-    data.page = 0;
+    // The page stays where it was when the first boxer is unranked (no page shows his rank).
     followSelectedBoxer();
 }
 
@@ -230,13 +230,16 @@ void drawBookedFight() {
     shell::ButtonRecord* records = shell::buttons.records.data();
     records[kDateEarlier].visible = records[kDateLater].visible = records[kOk].visible = 1;
     records[kCancelFight].visible = -1;
+    // The panel and the cancel stand for the fight this month's booking made (found before the last
+    // frame's answer is cleared: a loaded career knows it from there). A booking whose record cannot
+    // be found shows an empty panel, and cancelling it does nothing.
+    const bool booked = booking::bookedThisMonth(career.selectedBoxer);
+    const int found = booked ? booking::bookedFightOf(career.selectedBoxer) : -1;
     career.bookedFight = -1;
-    if (!booking::bookedThisMonth(career.selectedBoxer)) return;
+    if (!booked) return;
     records[kDateEarlier].visible = records[kDateLater].visible = records[kOk].visible = -1;
     records[kCancelFight].visible = 1;
     shell::drawSlot(slot::kRanks, ranks::kBookedPanel, ranks::kBookedPanelX, ranks::kBookedPanelY);
-    // A booking whose record cannot be found shows an empty panel, and cancelling it does nothing.
-    const int found = booking::findBookedFight(career.selectedBoxer);
     if (found < 0) return;
     career.bookedFight = static_cast<int16_t>(found);
     const world::Fight& f = career.fights[found];
@@ -320,12 +323,8 @@ void moveBoxer(int step) {
     const int16_t b = career.manager.stable[to];
     career.challengeTarget = -1;
     if (career.fightBooked[to]) {
-        for (const world::Fight& f : career.fights) {
-            if (f.winner == -1 && f.boxerA == b) {
-                career.challengeTarget = f.boxerB;
-                break;
-            }
-        }
+        const int f = booking::bookedFightOf(b);
+        if (f >= 0) career.challengeTarget = career.fights[static_cast<size_t>(f)].boxerB;
     }
     followSelectedBoxer();
     if (b >= 0) career.selectedBoxer = b;

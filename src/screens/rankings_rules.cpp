@@ -119,6 +119,14 @@ int fightOnDate(int target, Date date) {
     return -1;
 }
 
+int ownFightOnDate(int boxer, Date date) {
+    for (int i = 0; i < world::kFightCount; ++i) {
+        const world::Fight& f = career.fights[i];
+        if (f.boxerA == boxer && f.winner == -1 && datedOn(f, date)) return i;
+    }
+    return -1;
+}
+
 int okRefusal(int selectedBoxer, int target, Date date) {
     if (!validBoxer(target) || !validBoxer(selectedBoxer)) return 6;
     const world::Boxer& own = career.boxers[selectedBoxer];
@@ -126,6 +134,7 @@ int okRefusal(int selectedBoxer, int target, Date date) {
     if (own.category != them.category) return 3;
     if (own.rank - them.rank > kBestRankGap) return 2;
     if (fightOnDate(target, date) >= 0) return 5;
+    if (ownFightOnDate(selectedBoxer, date) >= 0) return kMsgOwnFightThatMonth;
     return 0;
 }
 
@@ -157,8 +166,11 @@ int arrangeFight(int boxerA, int boxerB, Date date) {
     f.fightYear = date.year;
     const int r = world::rnd(10);
     f.rounds = r < 3 ? 12 : (r <= 6 ? 10 : 8);
-    for (int i = 0; i < world::kStableSize; ++i)
-        if (career.manager.stable[i] == boxerA) career.fightBooked[i] = 1;
+    for (int i = 0; i < world::kStableSize; ++i) {
+        if (career.manager.stable[i] != boxerA) continue;
+        career.fightBooked[i] = 1;
+        career.bookingRecord[i] = static_cast<int16_t>(free);
+    }
     f.purse = purseFor(boxerA, boxerB);
     return free;
 }
@@ -171,6 +183,23 @@ int findBookedFight(int boxer) {
     return -1;
 }
 
+bool isFightAhead(int fight, int boxer) {
+    if (fight < 0 || fight >= world::kFightCount) return false;
+    const world::Fight& f = career.fights[fight];
+    return f.boxerA == boxer && f.winner == -1 && inTheFuture(f);
+}
+
+int bookedFightOf(int boxer) {
+    if (!validBoxer(boxer)) return -1;
+    for (int i = 0; i < world::kStableSize; ++i)
+        if (career.fightBooked[i] == 1 && career.manager.stable[i] == boxer && isFightAhead(career.bookingRecord[i], boxer))
+            return career.bookingRecord[i];
+    // A booking whose record is not known (a career loaded from a slot): the fight the panel showed
+    // when the slot was saved, while it is still his and ahead, else his first fight ahead.
+    if (isFightAhead(career.bookedFight, boxer)) return career.bookedFight;
+    return findBookedFight(boxer);
+}
+
 bool cancelFight(int fight, int16_t fee, int boxer) {
     if (fight < 0 || fight >= world::kFightCount) return false;
     world::Fight& f = career.fights[fight];
@@ -180,8 +209,12 @@ bool cancelFight(int fight, int16_t fee, int boxer) {
     f.fightYear = 0;
     f.winner = -1;
     world::addMoney(-fee);
-    for (int i = 0; i < world::kStableSize; ++i)
-        if (career.manager.stable[i] == boxer) career.fightBooked[i] = 0;
+    world::bookFee(fee);
+    for (int i = 0; i < world::kStableSize; ++i) {
+        if (career.manager.stable[i] != boxer) continue;
+        career.fightBooked[i] = 0;
+        career.bookingRecord[i] = -1;
+    }
     return true;
 }
 

@@ -46,8 +46,12 @@ bool bookedThisMonth(int boxer);
 // fought the fight that was due next month.
 int listClickRefusal(int selectedSlot, int selectedBoxer);
 // The message that refuses the OK button (0: none), in this order: 6 no opponent, 3 the categories
-// differ, 2 the opponent is more than 5 places better, 5 the opponent already fights on that date.
+// differ, 2 the opponent is more than 5 places better, 5 the opponent already fights on that date,
+// 23 the own boxer already has an unfought fight on that date (a boxer fights once a month).
+inline constexpr int kMsgOwnFightThatMonth = 23;
 int okRefusal(int selectedBoxer, int target, Date date);
+// The boxer's unfought fight on `date`, -1 none.
+int ownFightOnDate(int boxer, Date date);
 // The fight (index) that refuses a booking on `date` with message 5: one against `target` on that
 // date; -1 when there is none. Free records do not count.
 int fightOnDate(int target, Date date);
@@ -61,8 +65,14 @@ int16_t purseFor(int boxerA, int boxerB);
 // purse, and marks every stable slot holding the boxer as booked. Returns the record, or -1 when every
 // record is in use (nothing is drawn or changed then).
 int arrangeFight(int boxerA, int boxerB, Date date);
-// The selected boxer's booked fight: the first record of his dated after the current month; -1 none.
+// The first record of the boxer dated after the current month; -1 none.
 int findBookedFight(int boxer);
+// Whether the record is an unfought fight of the boxer dated after the current month.
+bool isFightAhead(int fight, int boxer);
+// The fight the boxer's booking of this month made (the one his booked flag stands for): the record
+// kept when it was arranged; for a booking whose record is not known (a loaded career) the fight the
+// panel last showed while it is still his and ahead, else his first fight ahead; -1 none.
+int bookedFightOf(int boxer);
 // Cancels the booked fight: the record becomes free, the fee is paid, the boxer's slots are no longer
 // booked. A fight index outside the table changes nothing and returns false.
 bool cancelFight(int fight, int16_t fee, int boxer);

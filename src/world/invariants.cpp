@@ -1,7 +1,9 @@
 #include "world/invariants.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "world/record_fields.h"
 #include "world/save_slot.h"
@@ -147,6 +149,28 @@ void checkSlots(Rules& r, const CareerState& c, CareerPhase phase) {
                 found = found || (f.boxerA == b && f.winner == -1 && datedAfterCurrentMonth(c, f));
             r.expect(found, c.fightBooked[i],
                      [&] { return std::string("is set but boxer " + num(b) + " has no unfought fight to come"); });
+            // The record this month's booking made, when known, is one of them.
+            const int16_t k = c.bookingRecord[i];
+            r.expect(k == -1 || (k >= 0 && k < kFightCount && c.fights[k].boxerA == b && c.fights[k].winner == -1 &&
+                                 datedAfterCurrentMonth(c, c.fights[k])),
+                     c.bookingRecord[i],
+                     [&] { return std::string("is " + num(k) + ", not an unfought fight to come of boxer " + num(b)); });
+        }
+        // A boxer fights once a month: no two of his unfought fights share a date.
+        {
+            const int16_t b = c.manager.stable[i];
+            std::vector<int> dates;
+            int twice = -1;
+            for (int f = 0; f < kFightCount; ++f) {
+                const Fight& x = c.fights[f];
+                if (x.boxerA != b || x.winner != -1) continue;
+                const int date = x.fightYear * 12 + x.fightMonth;
+                if (std::find(dates.begin(), dates.end(), date) != dates.end() && twice < 0) twice = f;
+                dates.push_back(date);
+            }
+            r.expect(twice < 0, c.manager.stable[i], [&] {
+                return std::string("holds boxer " + num(b) + ", booked twice in one month (fights[" + num(twice) + "])");
+            });
         }
     }
 }
@@ -276,6 +300,13 @@ void checkManager(Rules& r, const CareerState& c) {
     r.expect(c.selectedBoxer == -1 || (validBoxer(c.selectedBoxer) && c.boxers[c.selectedBoxer].owner == kPlayerStable),
              c.selectedBoxer,
              [&] { return std::string("is " + num(c.selectedBoxer) + ", not -1 or a boxer of the stable"); });
+    // The boxer shown and the slot acted on are one.
+    const bool slotInRange = c.selectedSlot >= 0 && c.selectedSlot < kStableSize;
+    r.expect(c.selectedBoxer == -1 || (slotInRange && c.manager.stable[c.selectedSlot] == c.selectedBoxer),
+             c.selectedSlot, [&] {
+                 return std::string("is " + num(c.selectedSlot) + ", not the slot of the selected boxer " +
+                                    num(c.selectedBoxer));
+             });
 }
 
 void checkFinances(Rules& r, const CareerState& c, CareerPhase phase) {

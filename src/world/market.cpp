@@ -57,8 +57,9 @@ int16_t searchMarket() {
 void sortMarket(int key) {
     if (key < 1 || key > 8) return;
     auto& list = career.marketList;
-    // Both loops run from the start every time; entries that tie keep the order this loop leaves.
-    const int n = career.marketLast;
+    // Both loops run from the start every time and over every entry, the last one too; entries that
+    // tie keep the order this loop leaves.
+    const int n = career.marketLast + 1;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             if (goesBefore(key, list[i], list[j])) std::swap(list[i], list[j]);

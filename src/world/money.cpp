@@ -13,4 +13,18 @@ int16_t saturatingAdd(int16_t amount, int delta) {
 
 void addMoney(int delta) { career.money = saturatingAdd(career.money, delta); }
 
+namespace {
+int thisMonth() { return career.month >= 0 && career.month < 12 ? career.month : 0; }
+}  // namespace
+
+void bookFanIncome(int amount) {
+    int16_t& cell = career.monthIncome[thisMonth()][kFanIncomeColumn];
+    cell = saturatingAdd(cell, amount);
+}
+
+void bookFee(int amount) {
+    int16_t& cell = career.monthExpense[thisMonth()][kFeesColumn];
+    cell = saturatingAdd(cell, amount);
+}
+
 }  // namespace world

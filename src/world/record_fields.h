@@ -264,6 +264,7 @@ constexpr void describeUnsaved(Io& io, C& c) {
     io.field({"contractWarned", S::Session}, c.contractWarned);
     io.field({"currentFight", S::Session}, c.currentFight);
     io.field({"calendarFights", S::Session}, c.calendarFights);
+    io.field({"bookingRecord", S::Session}, c.bookingRecord);
     io.field({"marketPage", S::Session}, c.marketPage);
 }
 

@@ -72,6 +72,7 @@ void closeStableSlot(int slot, int16_t newOwner) {
         c.sponsorMonths[j] = c.sponsorMonths[j + 1];
         c.sponsorActive[j] = c.sponsorActive[j + 1];
         c.fightBooked[j] = c.fightBooked[j + 1];
+        c.bookingRecord[j] = c.bookingRecord[j + 1];
         c.motivateUsed[j] = c.motivateUsed[j + 1];
         c.trainingPointsLeft[j] = c.trainingPointsLeft[j + 1];
         for (int t = 0; t < kTrainingTypes; ++t) c.trainingPlan[j][t] = c.trainingPlan[j + 1][t];
@@ -84,10 +85,13 @@ void closeStableSlot(int slot, int16_t newOwner) {
     c.sponsorMonths[last] = 0;
     c.sponsorActive[last] = 0;
     c.fightBooked[last] = 0;
+    c.bookingRecord[last] = -1;
     c.motivateUsed[last] = 0;
     c.trainingPointsLeft[last] = 25;
     for (int t = 0; t < kTrainingTypes; ++t) c.trainingPlan[last][t] = 0;
+    // The selection goes back to the first slot, boxer and slot together.
     c.selectedBoxer = c.manager.stable[0];
+    c.selectedSlot = 0;
 }
 
 }  // namespace world

@@ -173,6 +173,9 @@ struct CareerState {
     uint8_t contractWarned = 0;
     int16_t currentFight = -1;
     std::array<int16_t, kStableSize> calendarFights{-1, -1, -1, -1, -1, -1};
+    // The fight record each slot's booking of this month made (-1 none or not known, as after a load):
+    // what the rankings screen's booked panel and its cancel stand for.
+    std::array<int16_t, kStableSize> bookingRecord{-1, -1, -1, -1, -1, -1};
     int16_t marketPage = 0;     // the market screen's page
 };
 
@@ -216,7 +219,7 @@ const char* surnameOf(int boxerIndex);
 
 // Closes stable slot i: the leaving boxer gets `newOwner` (-1 or -3) and contractMonths 0, stableCount
 // drops by one, later slots move up with their parallel entries, the last slot takes the defaults, and
-// selectedBoxer becomes stable[0].
+// the selection goes back to the first slot (selectedBoxer stable[0], selectedSlot 0).
 void closeStableSlot(int slot, int16_t newOwner);
 
 inline bool isRanked(const Boxer& b) { return b.rank <= kRankedLimit; }

@@ -150,6 +150,8 @@ bool loadSlotImage(std::span<const uint8_t> image, std::string* reason) {
         // Values a slot does not hold (the process's own, the screens' scratch) keep their live values.
         staged = std::make_unique<CareerState>(career);
         decodeSlot(image, *staged);
+        // Which records this month's bookings made is not in the slot: the screens find them anew.
+        staged->bookingRecord.fill(-1);
         why = checkCareer(*staged);
     }
     if (!why.empty()) {

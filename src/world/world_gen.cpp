@@ -53,6 +53,7 @@ void setUpManagerAndCalendar() {
     for (int s = 0; s < kStableSize; ++s) {
         c.manager.stable[s] = -1;
         c.fightBooked[s] = 0;
+        c.bookingRecord[s] = -1;
         c.trainingPointsLeft[s] = 25;
     }
     c.manager.careerWins = 0;

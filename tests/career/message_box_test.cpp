@@ -93,8 +93,11 @@ TEST_F(MessageBoxTest, LinesOfEachCodeWithTheirValues) {
     career.year = platform::currentYear() + 12;
     EXPECT_TRUE(has(drawBox(41), platform::formatText(shell::text(404), {12}), 315));
 
+    // The own boxer's fight in the chosen month.
+    EXPECT_TRUE(has(drawBox(23), shell::text(352), 305));
+
     // A code no part of the game raises draws the empty box with its title.
-    auto unknown = drawBox(23);
+    auto unknown = drawBox(26);
     ASSERT_EQ(unknown.size(), 1u);
     EXPECT_EQ(std::get<0>(unknown[0]), shell::text(282));
 }

@@ -93,12 +93,13 @@ TEST(GraphicCommentary, LinesOfEveryEvent) {
     EXPECT_EQ(world::randomState(), before) << "the graphics view draws nothing from the generator";
 }
 
-TEST(GraphicCommentary, TheCategoryIsTheSelectedBoxersOrBoxerAs) {
+TEST(GraphicCommentary, TheCategoryIsBoxerAsWhoeverIsSelected) {
     fixture();
     EXPECT_EQ(fight::statusLines(fakeText).lines[2].text, "101=Welter");
+    // Another stable boxer of another class selected on the boxers screen names nothing of his.
     world::boxer(40).category = 2;
     world::career.selectedBoxer = 40;
-    EXPECT_EQ(fight::statusLines(fakeText).lines[2].text, "101=Cruiser");
+    EXPECT_EQ(fight::statusLines(fakeText).lines[2].text, "101=Welter");
 }
 
 TEST(GraphicCommentary, ABoxerKnownByHisFirstNameIsCalledByIt) {

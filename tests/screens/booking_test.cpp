@@ -254,6 +254,45 @@ TEST_F(BookingTest, TheBookedFightAndItsCancellation) {
     EXPECT_EQ(career.fightBooked[0], 1);
 }
 
+// In May a fight is booked for August; in June another for July. The booked panel and its cancel stand
+// for July, the fight June's booking made, and no second fight of either month is accepted.
+TEST_F(BookingTest, TheBookedFightIsTheOneThisMonthsBookingMade) {
+    const Date july{6, 2030}, august{7, 2030};
+    boxer(24, 12, 54);
+    boxer(25, 12, 55);
+    const int aug = booking::arrangeFight(10, 24, august);
+    ASSERT_EQ(aug, 0);
+    EXPECT_EQ(booking::bookedFightOf(10), aug);
+    // The month advance clears the booked flag; June.
+    career.fightBooked.fill(0);
+    career.bookingRecord.fill(-1);
+    career.month = 5;
+    EXPECT_EQ(booking::bookedFightOf(10), aug);  // not booked this month: his first fight ahead
+    EXPECT_EQ(booking::okRefusal(10, 25, august), booking::kMsgOwnFightThatMonth);
+    EXPECT_EQ(booking::ownFightOnDate(10, august), aug);
+    const int jul = booking::arrangeFight(10, 25, july);
+    ASSERT_EQ(jul, 1);
+    EXPECT_EQ(booking::bookedFightOf(10), jul);
+    // A boxer fights once a month, against anybody.
+    EXPECT_EQ(booking::okRefusal(10, 24, july), booking::kMsgOwnFightThatMonth);
+    EXPECT_EQ(booking::okRefusal(10, 26, august), booking::kMsgOwnFightThatMonth);
+    // Cancelling frees July; August stays.
+    ASSERT_TRUE(booking::cancelFight(booking::bookedFightOf(10), 10, 10));
+    EXPECT_EQ(career.fights[jul].boxerA, -1);
+    EXPECT_EQ(career.fights[aug].boxerA, 10);
+    EXPECT_EQ(career.bookingRecord[0], -1);
+    EXPECT_EQ(booking::okRefusal(10, 25, july), 0);
+    // Booked again: the freed record, and the panel finds it.
+    EXPECT_EQ(booking::arrangeFight(10, 25, july), jul);
+    EXPECT_EQ(booking::bookedFightOf(10), jul);
+    // Known from nowhere (a loaded career): the panel's last fight while it is his and ahead.
+    career.bookingRecord.fill(-1);
+    career.bookedFight = static_cast<int16_t>(jul);
+    EXPECT_EQ(booking::bookedFightOf(10), jul);
+    career.bookedFight = -1;
+    EXPECT_EQ(booking::bookedFightOf(10), aug);
+}
+
 // The pattern of hidden values: the generator seeded with the opponent's index, one draw per value.
 std::array<bool, 6> expectedPattern(uint32_t opponent, int insight) {
     uint32_t state = opponent;

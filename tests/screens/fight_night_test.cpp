@@ -2,7 +2,12 @@
 // the view chosen before every round, the pace during a count, the result booked once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <tuple>
+
 #include "fight/bout_state.h"
+#include "fight/commentary.h"
 #include "platform/headless/headless.h"
 #include "platform/paths.h"
 #include "screens/calendar.h"
@@ -229,6 +234,81 @@ TEST_F(FightNight, ThePaceIsIgnoredDuringACountOrAStoppage) {
     EXPECT_EQ(bout.savedSpeed, 1);
     click(1);
     EXPECT_EQ(bout.fightSpeed, 3);
+}
+
+// The pace button of the chosen pace stays lit (opaque), the other two at 0.8, also while a count runs.
+TEST_F(FightNight, TheChosenPaceButtonStaysLit) {
+    // The game's pictures, as the build painted them.
+    const std::string base = platform::appBase();
+    platform::setAppBase(VARNEL_RUNTIME_DIR);
+    book(0, kA, 5, 2030);
+    fight::beginFight(0);
+    shell::goToScreen(shell::kPreFight);
+    click(4);
+    ASSERT_EQ(shell::state.screenState, shell::kFight);
+    auto paceAlphas = [] {
+        std::vector<float> alphas(3, -1);
+        for (const platform::headless::DrawOp& op : platform::headless::currentFrame())
+            for (int k = 0; k < 3; ++k)
+                if (op.kind == platform::headless::DrawOp::Kind::Picture && op.sx1 == k * 100 + 8 && op.sy1 == 645 &&
+                    op.x == k * 100 + 512 && op.y == 428)
+                    alphas[static_cast<size_t>(k)] = op.alpha;
+        return alphas;
+    };
+    struct Case {
+        int button;
+        std::vector<float> alphas;
+    };
+    for (const Case& c : {Case{3, {0.8f, 0.8f, 1.0f}}, Case{2, {0.8f, 1.0f, 0.8f}}, Case{1, {1.0f, 0.8f, 0.8f}}}) {
+        bout.refCount = fight::kFighting;
+        click(c.button);
+        shell::screenEntry(shell::state.screenState).draw();
+        EXPECT_EQ(paceAlphas(), c.alphas) << c.button;
+    }
+    shell::freeAllPictures();
+    platform::setAppBase(base);
+}
+
+// A log line wider than the description column breaks at a space into two lines within its row;
+// one that fits stays whole at the row's place. No word is lost.
+TEST_F(FightNight, ALongLogLineTakesTwoLinesOfItsRow) {
+    shell::loadFont();
+    book(0, kA, 5, 2030);
+    fight::beginFight(0);
+    shell::goToScreen(shell::kPreFight);
+    click(5);
+    ASSERT_EQ(shell::state.screenState, shell::kFight);
+    ASSERT_TRUE(bout.textOnly);
+    const char* bleeding = "Jacot-Descombes is bleeding, the referee stops the match!";
+    const char* punch = "powerful right straight punch by Van der Heijden";
+    const char* shortLine = "jab by Kell";
+    fight::CommentLog& log = fight::commentLog;
+    const char* texts[3] = {bleeding, punch, shortLine};
+    for (int i = 0; i < 3; ++i) {
+        fight::CommentLine& line = log.lines[static_cast<size_t>(i + 1)];
+        std::snprintf(line.text, sizeof line.text, "%s", texts[i]);
+        line.kind = fight::kRefereeLine;
+    }
+    log.count = 4;
+    log.scroll = 0;
+    const size_t before = platform::headless::currentFrame().size();
+    // The log as the frame draws it, without the bout's step writing into it.
+    bout.roundClock = 100;
+    shell::screenEntry(shell::kFight).draw();
+    const auto& ops = platform::headless::currentFrame();
+    std::vector<std::tuple<std::string, int, int>> drawn;
+    for (size_t i = before; i < ops.size(); ++i)
+        if (ops[i].kind == platform::headless::DrawOp::Kind::Text && ops[i].name == "textLeft" && ops[i].x == 28)
+            drawn.emplace_back(ops[i].text, static_cast<int>(ops[i].x), static_cast<int>(ops[i].y));
+    using Drawn = std::tuple<std::string, int, int>;
+    auto has = [&](const Drawn& d) { return std::find(drawn.begin(), drawn.end(), d) != drawn.end(); };
+    EXPECT_TRUE(has(Drawn{"Jacot-Descombes is bleeding, the", 28, 106 - 7}));
+    EXPECT_TRUE(has(Drawn{"referee stops the match!", 28, 106 + 7}));
+    EXPECT_TRUE(has(Drawn{"powerful right straight punch by Van", 28, 136 - 7}));
+    EXPECT_TRUE(has(Drawn{"der Heijden", 28, 136 + 7}));
+    EXPECT_TRUE(has(Drawn{"jab by Kell", 28, 166}));
+    for (const Drawn& d : drawn) EXPECT_LE(shell::font().textWidth(std::get<0>(d)), 325 - 28) << std::get<0>(d);
+    shell::releaseFont();
 }
 
 TEST_F(FightNight, TheResultIsBookedOnceAndThePurseCollectedOnce) {

@@ -173,16 +173,15 @@ TEST(Market, NobodyIsInterestedWhenValueOutweighsTheMostTheDrawsCanGive) {
     }
 }
 
-TEST(Market, SurnameSortIsAscendingByteOrderAndLeavesTheLastEntry) {
+TEST(Market, SurnameSortIsAscendingByteOrderOverEveryEntry) {
     marketWorld();
     world::searchMarket();
     const std::vector<int16_t> before = listed();
     world::sortMarket(1);
     const std::vector<int16_t> after = listed();
     ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after.back(), before.back());
     std::vector<std::string> order;
-    for (size_t i = 0; i + 1 < after.size(); ++i) {
+    for (size_t i = 0; i < after.size(); ++i) {
         const std::string name = world::surnameOf(after[i]);
         if (order.empty() || order.back() != name) order.push_back(name);
     }
@@ -201,17 +200,15 @@ TEST(Market, SkillKeysSortHighestFirst) {
         SCOPED_TRACE(key);
         marketWorld();
         world::searchMarket();
-        const int16_t last = career.marketList[career.marketLast];
         world::sortMarket(key);
         const int skill = skillOfKey[key];
-        EXPECT_EQ(career.marketList[career.marketLast], last);
-        for (int i = 0; i + 1 < career.marketLast; ++i)
+        for (int i = 0; i < career.marketLast; ++i)
             ASSERT_GE(world::boxer(career.marketList[i]).skill[skill],
                       world::boxer(career.marketList[i + 1]).skill[skill])
                 << i;
         // The order really is by this key and no other: the top entry is the skill's maximum.
         float best = -1;
-        for (int i = 0; i < career.marketLast; ++i)
+        for (int i = 0; i <= career.marketLast; ++i)
             best = std::max(best, world::boxer(career.marketList[i]).skill[skill]);
         EXPECT_EQ(world::boxer(career.marketList[0]).skill[skill], best);
     }
@@ -219,7 +216,7 @@ TEST(Market, SkillKeysSortHighestFirst) {
 
 TEST(Market, ExchangeSortLeavesTiesWhereItsLoopPutsThem) {
     marketWorld();
-    // Six entries, skill 0 values 3, 9, 3, 7, 3 and a last entry of 20 that does not move.
+    // Six entries, skill 0 values 3, 9, 3, 7, 3 and a last entry of 20 that goes to the top.
     const int16_t boxers[6] = {200, 201, 202, 203, 204, 205};
     const float skill0[6] = {3, 9, 3, 7, 3, 20};
     for (int i = 0; i < 6; ++i) {
@@ -228,7 +225,7 @@ TEST(Market, ExchangeSortLeavesTiesWhereItsLoopPutsThem) {
     }
     career.marketLast = 5;
     world::sortMarket(2);
-    const std::vector<int16_t> expected = {201, 203, 202, 200, 204, 205};
+    const std::vector<int16_t> expected = {205, 201, 203, 200, 204, 202};
     EXPECT_EQ(listed(), expected);
 }
 

@@ -60,6 +60,7 @@ TEST(CloseStableSlotTest, LaterSlotsMoveUpAndTheLastTakesTheDefaults) {
                           Case{2, 1, world::kRetired}}) {
         SCOPED_TRACE(testing::Message() << c.count << " boxers, closing " << c.closed);
         fillStable(c.count);
+        career.selectedSlot = static_cast<int16_t>(c.count - 1);  // the last slot was selected
         world::closeStableSlot(c.closed, c.owner);
         EXPECT_EQ(career.boxers[100 + c.closed].owner, c.owner);
         EXPECT_EQ(career.boxers[100 + c.closed].contractMonths, 0);
@@ -68,6 +69,7 @@ TEST(CloseStableSlotTest, LaterSlotsMoveUpAndTheLastTakesTheDefaults) {
         for (int s = c.closed; s < c.count - 1; ++s) expectSlotHolds(s, s + 1);
         for (int s = c.count - 1; s < world::kStableSize; ++s) expectSlotEmpty(s);
         EXPECT_EQ(career.selectedBoxer, career.manager.stable[0]);
+        EXPECT_EQ(career.selectedSlot, 0);
     }
 }
 

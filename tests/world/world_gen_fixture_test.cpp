@@ -91,7 +91,7 @@ TEST(WorldGenFixtureTest, SeedOneGivesThePinnedWorld) {
     EXPECT_EQ(career.manager.nation, 42);
     EXPECT_EQ(career.equipmentPrices, (std::array<int16_t, 4>{6, 14, 22, 53}));
     EXPECT_EQ(world::randomState(), 851648047u);
-    EXPECT_EQ(worldtest::careerDigest(), 15755844185183320023ull);
+    EXPECT_EQ(worldtest::careerDigest(), 12975245387503276139ull);
 }
 
 TEST(WorldGenFixtureTest, WithEveryWeightTenTheFirstNationDrawnIsTaken) {

@@ -13,7 +13,9 @@ What is checked:
     the same conversions in the same order as the English one;
   - derived lists: month abbreviations of exactly 3 characters, short names of at most 23;
   - width: the drawn width in the font (with typical arguments filled in) fits the space the
-    screen gives the text.
+    screen gives the text;
+  - commentary: the fight's commentary with the widest names of the name lists fits: the lines
+    under the ring in every language, and the text-only log's lines in two lines of its column.
 
 Usage: check.py [FILE]     (default: data/languages.ini of this repository)
 Exit status 0 when every check passes, 1 otherwise.
@@ -195,7 +197,7 @@ class Report:
                 print(f"    ... and {len(found) - 40} more")
 
 
-CHECKS = ("layout", "lookup", "characters", "lengths", "formats", "lists", "width")
+CHECKS = ("layout", "lookup", "characters", "lengths", "formats", "lists", "width", "commentary")
 
 
 def check(data, report):
@@ -291,6 +293,112 @@ def check(data, report):
                 width = draw_width(filled(n, text))
                 if width > LIMIT[n]:
                     report.add("width", f"[{n}] {key}: {width} px > {LIMIT[n]} px: {text!r}")
+
+    check_commentary(values, report)
+
+
+# ---- Commentary with the longest names -------------------------------------------------------
+# The fight's commentary names boxers, so its lines are checked with the widest names of the data
+# folder's lists (surnames, and the first names that boxers of nation 9 go by) rather than a
+# typical one: the three lines under the ring (texts 100..121, centred in 100..500) in every
+# language, and the text-only log's English lines, read from the commentator's source, which the
+# fight screen writes in its 28..325 description column and breaks into two lines at a space when
+# one does not hold them.
+
+COMMENTARY_TEXTS = range(100, 122)
+RING_LINE_WIDTH = 400
+LOG_COLUMN_WIDTH = 325 - 28
+LOG_ROW_LINES = 2
+LOG_TEXT_LIMIT = 63
+COMMENTARY_SOURCE = HERE.parent.parent / "src" / "fight" / "commentary.cpp"
+NAME_LISTS = "*-surname.ini", "chinese-name.ini"
+WIDEST_NAMES = 5
+
+
+def widest_names(data_folder, count=WIDEST_NAMES):
+    """The widest names of the name lists, widest first."""
+    names = set()
+    for pattern in NAME_LISTS:
+        for path in sorted(data_folder.glob(pattern)):
+            text = path.read_bytes().decode("cp1252", errors="replace")
+            names.update(m.strip() for m in re.findall(r"^N=(.*)$", text, re.M) if m.strip())
+    return sorted(names, key=lambda n: (-draw_width(n), n))[:count]
+
+
+def log_formats(source):
+    """The log's formats as the commentator writes them: every string literal passed to write()
+    or chosen as a punch line's format, with the arguments each takes in order."""
+    text = source.read_text(encoding="utf-8")
+    punches = re.findall(r'"([a-z ]+)"', re.search(r"kPunchNames\[8\] = \{(.*?)\};", text, re.S).group(1))
+    hands = ["left", "right"]
+    formats = set(re.findall(r'"((?:weak |feeble |fast |powerful )?%s %s by %s)"', text))
+    formats.update(re.findall(r'write\(line, k\w+Line, "([^"]*)"', text))
+    return sorted(formats), punches, hands
+
+
+def split_log_line(text, width=LOG_COLUMN_WIDTH):
+    """The fight screen's rule: the whole line when it fits, else the longest start that fits and
+    ends before a space, then the rest."""
+    if draw_width(text) <= width:
+        return [text]
+    cut = -1
+    for i, ch in enumerate(text):
+        if ch == " " and draw_width(text[:i]) <= width:
+            cut = i
+    if cut < 0:
+        return [text]
+    return [text[:cut], text[cut + 1:]]
+
+
+def check_commentary(values, report, data_folder=DEFAULT_INI.parent, source=COMMENTARY_SOURCE):
+    names = widest_names(data_folder)
+    if not names:
+        report.add("commentary", f"no names found in {data_folder}")
+        return
+    categories = ["Super Middleweight", "Super Featherweight", "Super Bantamweight", "Light Heavyweight"]
+    for n in COMMENTARY_TEXTS:
+        for key in KEYS:
+            raw = values.get((n, key))
+            if raw is None:
+                continue
+            text = raw.decode("cp1252", errors="replace")
+            fills = categories if n == 101 else names
+            for name in fills:
+                line = CONVERSION.sub(lambda m: name if m.group(0).endswith("s") else "12", text)
+                if draw_width(line) > RING_LINE_WIDTH:
+                    report.add("commentary", f"[{n}] {key} with {name!r}: {draw_width(line)} px > "
+                                             f"{RING_LINE_WIDTH} px under the ring: {line!r}")
+                    break
+    # The status line under the ring: both boxers' short names.
+    for a in names:
+        for b in names:
+            line = f"{a[0]}. {a} and {b[0]}. {b}"
+            if draw_width(line) > RING_LINE_WIDTH:
+                report.add("commentary", f"status line {draw_width(line)} px > {RING_LINE_WIDTH} px: {line!r}")
+    try:
+        formats, punches, hands = log_formats(source)
+    except (OSError, AttributeError) as err:
+        report.add("commentary", f"the commentator's formats cannot be read from {source}: {err}")
+        return
+    if not formats:
+        report.add("commentary", f"no log formats found in {source}")
+    for fmt in formats:
+        punchy = fmt.endswith("%s %s by %s")
+        fillers = [[h, p, name] for h in hands for p in punches for name in names] if punchy else \
+                  [[a, b] for a in names for b in names] if fmt.count("%s") == 2 else [[name] for name in names]
+        for args in fillers:
+            it = iter(args)
+            line = re.sub(r"%s", lambda m: next(it), fmt)
+            where = f"log {fmt!r} with {', '.join(args[-2:] if not punchy else args[2:])}"
+            if len(line) > LOG_TEXT_LIMIT:
+                report.add("commentary", f"{where}: {len(line)} characters, the log keeps {LOG_TEXT_LIMIT}")
+                break
+            parts = split_log_line(line)
+            if len(parts) > LOG_ROW_LINES or any(draw_width(p) > LOG_COLUMN_WIDTH for p in parts):
+                report.add("commentary", f"{where}: does not fit {LOG_ROW_LINES} lines of "
+                                         f"{LOG_COLUMN_WIDTH} px: {parts!r}")
+                break
+# ---- End of the commentary check --------------------------------------------------------------
 
 
 def main(argv):

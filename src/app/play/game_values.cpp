@@ -1,6 +1,7 @@
 #include "app/play/game_values.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "screens/create_manager.h"
 #include "screens/game_menu.h"
@@ -40,6 +41,10 @@ void setContract(int slot, int months) {
     if (b >= 0 && b < world::kBoxerCount) career.boxers[b].contractMonths = to16(months);
 }
 
+void setMarketEntry(int position, int boxer) {
+    if (boxer >= 0 && boxer < world::kBoxerCount) career.marketList[static_cast<size_t>(position)] = static_cast<int16_t>(boxer);
+}
+
 struct Value {
     const char* name;
     void (*set)(int);
@@ -77,6 +82,11 @@ const Value kValues[] = {
     {"current-fight", [](int v) { career.currentFight = to16(v); }},
     {"contract0", [](int v) { setContract(0, v); }},
     {"contract1", [](int v) { setContract(1, v); }},
+    // The market's result list: its last position and its first entries.
+    {"market-last", [](int v) { career.marketLast = to16(v < -1 ? -1 : (v >= world::kBoxerCount ? world::kBoxerCount - 1 : v)); }},
+    {"market0", [](int v) { setMarketEntry(0, v); }},
+    {"market1", [](int v) { setMarketEntry(1, v); }},
+    {"market2", [](int v) { setMarketEntry(2, v); }},
 };
 
 }  // namespace
@@ -119,6 +129,12 @@ template <int Slot>
 int slotRank() { return inSlot(Slot) ? inSlot(Slot)->rank : 0; }
 template <int Slot>
 int slotTrainingPoints() { return career.trainingPointsLeft[Slot]; }
+template <int Slot>
+int slotFightBooked() { return career.fightBooked[Slot]; }
+template <int Slot>
+int slotTrainingType0() { return career.trainingPlan[Slot][0]; }
+template <int Position>
+int marketEntry() { return career.marketList[Position]; }
 // This month's row of the books.
 int thisMonth() { return career.month >= 0 && career.month < 12 ? career.month : 0; }
 
@@ -173,19 +189,51 @@ const Readable kReadable[] = {
     {"equipment-level", [] { return static_cast<int>(career.equipmentLevel); }},
     {"service-level", [] { return static_cast<int>(career.serviceLevel); }},
     {"hire-candidate", [] { return static_cast<int>(career.hireCandidate); }},
+    // The selection the boxers and rankings screens share, the booked fights, the market's list.
+    {"selected-slot", [] { return static_cast<int>(career.selectedSlot); }},
+    {"selected-boxer", [] { return static_cast<int>(career.selectedBoxer); }},
+    {"booked-fight", [] { return static_cast<int>(career.bookedFight); }},
+    {"fight-booked0", slotFightBooked<0>}, {"fight-booked1", slotFightBooked<1>},
+    {"fight-booked2", slotFightBooked<2>},
+    {"training-type0-0", slotTrainingType0<0>}, {"training-type0-1", slotTrainingType0<1>},
+    {"training-type0-2", slotTrainingType0<2>},
+    // The fight record `set fight N` chose.
+    {"fight-a", [] { return static_cast<int>(filledFight().boxerA); }},
+    {"fight-b", [] { return static_cast<int>(filledFight().boxerB); }},
+    {"fight-month", [] { return static_cast<int>(filledFight().fightMonth); }},
+    {"fight-purse", [] { return static_cast<int>(filledFight().purse); }},
+    {"market-last", [] { return static_cast<int>(career.marketLast); }},
+    {"market0", marketEntry<0>}, {"market1", marketEntry<1>}, {"market2", marketEntry<2>},
 };
+
+// A cell of the books: "income-M-K" or "expense-M-K", month M 0..11 and column K 0..3.
+bool bookCell(const std::string& name, int& value) {
+    const bool income = name.rfind("income-", 0) == 0;
+    const bool expense = name.rfind("expense-", 0) == 0;
+    if (!income && !expense) return false;
+    const std::string rest = name.substr(income ? 7 : 8);
+    int m = -1, k = -1;
+    char end = 0;
+    if (std::sscanf(rest.c_str(), "%d-%d%c", &m, &k, &end) != 2 || m < 0 || m > 11 || k < 0 || k > 3) return false;
+    value = income ? career.monthIncome[static_cast<size_t>(m)][static_cast<size_t>(k)]
+                   : career.monthExpense[static_cast<size_t>(m)][static_cast<size_t>(k)];
+    return true;
+}
 
 }  // namespace
 
 bool isReadableValue(const std::string& name) {
     for (const Readable& r : kReadable)
         if (name == r.name) return true;
-    return false;
+    int cell = 0;
+    return bookCell(name, cell);
 }
 
 int readGameValue(const std::string& name) {
     for (const Readable& r : kReadable)
         if (name == r.name) return r.read();
+    int cell = 0;
+    if (bookCell(name, cell)) return cell;
     return 0;
 }
 

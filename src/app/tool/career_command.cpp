@@ -394,10 +394,12 @@ bool Soak::advance() {
         endCareer();
         return true;
     }
-    // Costs, charisma income and the money event; saturating at every step.
+    // Costs, charisma income and the money event; saturating at every step. The fans' gift is booked
+    // with the charisma income, in the new month's income column 2.
+    const int gift = message == 15 ? career.eventValue * 100 : 0;
     int16_t wanted = world::saturatingAdd(world::saturatingAdd(before, -equipment), -service);
-    wanted = world::saturatingAdd(wanted, career.monthIncome[career.month][2]);
-    if (message == 15) wanted = world::saturatingAdd(wanted, career.eventValue * 100);
+    wanted = world::saturatingAdd(wanted, career.monthIncome[career.month][2] - gift);
+    if (message == 15) wanted = world::saturatingAdd(wanted, gift);
     ++checks_;
     if (career.money != wanted)
         fault("after the month advance: money is " + std::to_string(career.money) + ", not " + std::to_string(wanted) +
@@ -560,7 +562,7 @@ void Soak::cancel() {
     if (!booking::bookedThisMonth(boxer)) return;  // the cancel button shows only then
     career.selectedBoxer = boxer;
     career.selectedSlot = static_cast<int16_t>(slot);
-    const int found = booking::findBookedFight(boxer);
+    const int found = booking::bookedFightOf(boxer);
     career.bookedFight = static_cast<int16_t>(found);
     if (found >= 0) process.pendingFee = static_cast<int16_t>(career.fights[found].purse / 2);
     const int16_t before = career.money;
@@ -670,6 +672,9 @@ void Soak::saveAndLoad() {
               world::checkSlotImage(world::encodeSlot(career)));
         return;
     }
+    // A loaded career does not know which records this month's bookings made (the slot does not hold
+    // them): the screens find them anew.
+    before->bookingRecord.fill(-1);
     const std::string differs = world::firstDifference(*before, career);
     ++checks_;
     if (!differs.empty()) fault("slot " + std::to_string(slot) + " loaded back with another " + differs);
