@@ -16,13 +16,14 @@ namespace {
 constexpr int kFirst = 600, kCount = 20;
 constexpr const char* kLanguageKeys[] = {"Eng", "Ger", "Fre", "Spa"};
 
-// The game's help lines that say "click", and the controller's wording of each.
+// The game's help and message lines that say "click", and the controller's wording of each.
 struct Wording {
     int16_t game, pad;
 };
 constexpr Wording kPadWording[] = {
     {53, 600},  {133, 601}, {158, 602}, {182, 603}, {183, 604},
     {225, 605}, {239, 606}, {243, 607}, {247, 608}, {423, 609},
+    {300, 611}, {323, 612}, {338, 613},  // message box lines
 };
 
 struct DeviceTexts {

@@ -122,7 +122,7 @@ def _limits():
     put(range(517, 523), 105); put(range(523, 528), 150); put(range(528, 536), 180)
     put(range(536, 546), 135); put(range(546, 555), 150); put([555], HELP)
     # The controller's help lines, drawn where the game's help lines are.
-    put(range(600, 620), HELP)
+    put(range(600, 620), HELP); put([611, 612, 613], MESSAGE)
     return limit
 
 
