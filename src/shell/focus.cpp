@@ -316,28 +316,35 @@ void focusFrame() {
     for (int b = 0; b < platform::pad::Count; ++b)
         if (pressed(b)) focus.device = Device::Pad;
 
-    FocusTargets targets = collectTargets();
-    const auto all = targets.all();
+    // The targets are gathered only when a press needs them (they also say whether the letter row
+    // shows).
+    FocusTargets targets;
+    bool gathered = false;
+    auto gather = [&]() -> const FocusTargets& {
+        if (!gathered) targets = collectTargets();
+        gathered = true;
+        return targets;
+    };
     const int px = platform::mouseX(), py = platform::mouseY();
 
     // The controller.
     if (!pad.buttons[Button::A]) focus.swallowA = false;
-    if (pressed(Button::A) && letterAt(px, py) >= 0) {
+    if (pressed(Button::A) && (gather(), letterAt(px, py) >= 0)) {
         focus.swallowA = true;
         typeLetter(letterAt(px, py));
     }
-    if (pressed(Button::X) && focus.rowShown) typeLetter(kLetterCount);  // X: Backspace
+    if (pressed(Button::X) && (gather(), focus.rowShown)) typeLetter(kLetterCount);  // X: Backspace
     // B is Escape, held as long as B is; Start is Escape where Escape opens the game menu.
     platform::mapPadKey(Button::B, playerSettings.controller ? key::Escape : -1);
     platform::mapPadKey(Button::Start, playerSettings.controller && isCareerScreen(state.screenState) ? key::Escape : -1);
     const Direction kPadDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
     for (int i = 0; i < 4; ++i)
-        if (pressed(Button::DpadUp + i)) placeOn(targets, snapTarget(all, px, py, kPadDirections[i]));
+        if (pressed(Button::DpadUp + i)) placeOn(gather(), snapTarget(gather().all(), px, py, kPadDirections[i]));
     for (int b : {static_cast<int>(Button::LeftTrigger), static_cast<int>(Button::RightTrigger)}) {
         if (!pressed(b)) continue;
-        const int t = pageTarget(targets, b == Button::LeftTrigger ? AreaRole::PageBack : AreaRole::PageForward);
+        const int t = pageTarget(gather(), b == Button::LeftTrigger ? AreaRole::PageBack : AreaRole::PageForward);
         if (t < 0) continue;
-        placeOn(targets, t);
+        placeOn(gather(), t);
         focus.pageButton = 1u << b;
     }
     if (focus.pageButton && !(pad.buttons[Button::LeftTrigger] || pad.buttons[Button::RightTrigger]))
@@ -353,13 +360,13 @@ void focusFrame() {
     const int x = platform::mouseX(), y = platform::mouseY();
     if (keyPressed[key::Tab]) {
         focus.device = Device::Keyboard;
-        placeOn(targets, stepTarget(all, x, y, shift ? -1 : 1));
+        placeOn(gather(), stepTarget(gather().all(), x, y, shift ? -1 : 1));
     }
     const int kKeyDirections[4][2] = {{key::Up, 0}, {key::Down, 1}, {key::Left, 2}, {key::Right, 3}};
     for (const auto& kd : kKeyDirections)
         if (keyPressed[kd[0]]) {
             focus.device = Device::Keyboard;
-            placeOn(targets, snapTarget(all, platform::mouseX(), platform::mouseY(), kPadDirections[kd[1]]));
+            placeOn(gather(), snapTarget(gather().all(), platform::mouseX(), platform::mouseY(), kPadDirections[kd[1]]));
         }
     // Return or Space holds the left button while it is down. Where a name is being typed, Space is
     // a letter and Return clicks only where the keys or the controller put the pointer (held there, it
@@ -377,6 +384,9 @@ void focusFrame() {
 }
 
 void drawFocus() {
+    if (focus.device == Device::Mouse && !focus.rowShown) return;
+    // Gathered again: the input step may have changed the screen, and the letter row with it.
+    const FocusTargets t = collectTargets();
     if (focus.rowShown) {
         const platform::BitmapFont& f = font();
         const int x2 = letterCell(kRowCells - 1).x2, y2 = letterCell(kRowCells - 1).y2;
@@ -405,7 +415,6 @@ void drawFocus() {
     if (letterAt(platform::mouseX(), platform::mouseY()) >= 0)
         font().textCentered(deviceText(kTextLetterRow), 0, 800, 550);
     if (focus.device == Device::Mouse || !platform::pointerPlaced()) return;
-    const FocusTargets t = collectTargets();
     const int i = targetAt(t.all(), platform::mouseX(), platform::mouseY());
     if (i < 0) return;
     const FocusTarget& target = t.items[static_cast<size_t>(i)];
