@@ -33,14 +33,12 @@ enum class Arg : uint8_t {
     OfferShare,
     ContractTerms,      // contractMonths and purseShare of selectedBoxer
     YearsManaged,       // year minus the system clock's year
-    Fixed,              // a fixed English text
 };
 
 struct Line {
     Arg arg;
     int16_t text;  // localized text number (or unused)
     int16_t y;
-    const char* fixed = nullptr;
 };
 
 struct Message {
@@ -49,6 +47,10 @@ struct Message {
 };
 
 constexpr Line T(int16_t n, int16_t y) { return {Arg::Text, n, y}; }
+
+constexpr int16_t kTextCarAccident = 580;
+constexpr int kTextNameRank = 581, kTextFirstNameRank = 582;         // the boxer booked against him
+constexpr int kTextContractTermsOne = 617, kTextYearsManagedOne = 618;  // 358 and 404 for a count of 1
 constexpr Line A(Arg a, int16_t n, int16_t y) { return {a, n, y}; }
 
 constexpr Message kMessages[] = {
@@ -68,7 +70,7 @@ constexpr Message kMessages[] = {
     {14, {T(320, 280), T(321, 300), T(322, 315), T(323, 330)}},
     {15, {T(324, 285), T(325, 300), A(Arg::EventMoney, 326, 315), T(327, 330)}},
     {16, {T(328, 285), A(Arg::EventBoxerName, 0, 300), T(330, 315), T(331, 330)}},
-    {17, {{Arg::Fixed, 0, 285, "CAR ACCIDENT!"}, A(Arg::EventBoxerName, 0, 300), T(332, 315), T(333, 330)}},
+    {17, {T(kTextCarAccident, 285), A(Arg::EventBoxerName, 0, 300), T(332, 315), T(333, 330)}},
     {18, {T(334, 285), A(Arg::EventBoxerName, 0, 300), T(335, 315), T(336, 330)}},
     {19, {T(337, 300), T(338, 315), T(339, 330)}},
     {20, {T(340, 290), T(341, 305), T(342, 320)}},
@@ -99,10 +101,12 @@ const Message* find(int code) {
 
 bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
-// Surname and first name through localized text 329.
+// First name and surname through localized text 329, as every other text names a boxer; a boxer
+// known by his first name alone is called by it.
 std::string nameOf(int b) {
     if (!validBoxer(b)) return {};
-    return platform::formatText(shell::text(329), {world::surnameOf(b), world::firstNameOf(b)});
+    if (career.boxers[b].nation == 9) return world::firstNameOf(b);
+    return platform::formatText(shell::text(329), {world::firstNameOf(b), world::surnameOf(b)});
 }
 
 int rankOf(int b) { return validBoxer(b) ? career.boxers[b].rank : 0; }
@@ -121,9 +125,9 @@ std::string bookedAgainst() {
     }
     if (!validBoxer(mine)) return {};
     if (career.boxers[mine].nation == 9)
-        return platform::formatText("%s (rank %d)", {world::firstNameOf(mine), rankOf(mine)});
-    return platform::formatText("%s %s (rank %d)",
-                                {world::surnameOf(mine), world::firstNameOf(mine), rankOf(mine)});
+        return platform::formatText(shell::text(kTextFirstNameRank), {world::firstNameOf(mine), rankOf(mine)});
+    return platform::formatText(shell::text(kTextNameRank),
+                                {world::firstNameOf(mine), world::surnameOf(mine), rankOf(mine)});
 }
 
 std::string lineText(const Line& line) {
@@ -131,7 +135,6 @@ std::string lineText(const Line& line) {
     switch (line.arg) {
         case Arg::None: return {};
         case Arg::Text: return t;
-        case Arg::Fixed: return line.fixed ? line.fixed : "";
         case Arg::TargetRank: return platform::formatText(t, {rankOf(career.challengeTarget)});
         case Arg::BestRank: return platform::formatText(t, {rankOf(career.selectedBoxer) - 5});
         case Arg::BookedAgainst: return bookedAgainst();
@@ -151,11 +154,14 @@ std::string lineText(const Line& line) {
         case Arg::ContractTerms: {
             const int b = career.selectedBoxer;
             if (!validBoxer(b)) return {};
-            return platform::formatText(t, {static_cast<int>(career.boxers[b].contractMonths),
-                                            static_cast<int>(career.boxers[b].purseShare)});
+            const int months = career.boxers[b].contractMonths;
+            return platform::formatText(shell::countText(line.text, kTextContractTermsOne, months),
+                                        {months, static_cast<int>(career.boxers[b].purseShare)});
         }
-        case Arg::YearsManaged:
-            return platform::formatText(t, {career.year - platform::currentYear()});
+        case Arg::YearsManaged: {
+            const int years = career.year - platform::currentYear();
+            return platform::formatText(shell::countText(line.text, kTextYearsManagedOne, years), {years});
+        }
     }
     return {};
 }

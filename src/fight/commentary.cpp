@@ -12,8 +12,17 @@ namespace {
 
 using platform::formatText;
 
-constexpr const char* kPunchNames[8] = {"jab",          "uppercut",       "low punch",  "high punch",
-                                        "straight punch", "body punch", "block",      "head punch"};
+// The text-only log's words, localized texts of our own.
+constexpr int kTextPair = 583;          // "%s and %s": the two boxers under the ring
+constexpr int kTextRoundStarts = 584;   // "Round %d of %d starts!"
+constexpr int kTextWeak = 585, kTextFeeble = 586, kTextPlain = 587, kTextFast = 588, kTextPowerful = 589;
+constexpr int kTextKnockedDown = 590, kTextWinsByKnockOut = 591, kTextBleeding = 592;
+constexpr int kTextWinsByStoppage = 593, kTextGetsUp = 594, kTextReady = 595, kTextMovesAway = 596;
+constexpr int kTextKeepsDistance = 597;
+// The punches, in the order they are drawn: jab, uppercut, low, high, straight, body punch, block,
+// head punch; each thrown with the left hand (598 + 2 x punch), then with the right.
+constexpr int kTextPunches = 598;
+constexpr int kTextCategories = 660;  // + category 1..17
 
 bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
@@ -28,12 +37,15 @@ int boxerA() { return currentFightRecord().boxerA; }
 int boxerB() { return currentFightRecord().boxerB; }
 int winner() { return currentFightRecord().winner; }
 
-// The class of the fight: boxerA's, whoever the boxers screen has selected.
-const char* categoryName() {
+// The class of the fight: boxerA's, whoever the boxers screen has selected; its name in the player's
+// language (text 660 + category), else the data file's.
+std::string categoryName(TextLookup text) {
     const int b = boxerA();
     if (!validBoxer(b)) return "";
     const int c = world::career.boxers[static_cast<size_t>(b)].category;
-    return c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[static_cast<size_t>(c)].name : "";
+    if (c < 1 || c > world::kCategoryCount) return "";
+    const char* t = text(kTextCategories + c);
+    return *t ? t : std::string(world::fieldText(world::refs.weightCategories[static_cast<size_t>(c)].name));
 }
 
 void add(ShownLines& out, std::string text, int y) {
@@ -48,53 +60,65 @@ void punchLines(ShownLines& out, TextLookup text, int first, int closing, int pu
     add(out, text(closing), 560);
 }
 
+// A log line begins with a capital, also when it begins with a punch ("Left jab by ..."): the first
+// letter, after a Spanish opening mark, is raised in Windows-1252.
+void capitalize(char* text) {
+    unsigned char* c = reinterpret_cast<unsigned char*>(text);
+    while (*c == 0xA1 || *c == 0xBF) ++c;  // ¡ ¿
+    if (*c >= 'a' && *c <= 'z') *c = static_cast<unsigned char>(*c - 'a' + 'A');
+    else if (*c >= 0xE0 && *c <= 0xFE && *c != 0xF7) *c = static_cast<unsigned char>(*c - 0x20);
+    else if (*c == 0x9C) *c = 0x8C;  // œ
+}
+
 void write(CommentLine& line, int16_t kind, const char* format, platform::FormatArgs args) {
     line.kind = kind;
     platform::formatTo(line.text, kLogTextLimit, format, args);
+    capitalize(line.text);
 }
 
-// The hand named in a punch line, from the puncher's stance: mostly the lead hand's opposite.
-const char* handOf(int b) {
+// The hand of a punch line, from the puncher's stance: mostly the lead hand's opposite. True for the
+// right hand.
+bool rightHandOf(int b) {
     const bool orthodox = validBoxer(b) && world::career.boxers[static_cast<size_t>(b)].stance == 1;
-    const char* hand = orthodox ? "left" : "right";
-    if (world::rnd(11) > 4) hand = orthodox ? "right" : "left";
-    return hand;
+    bool right = !orthodox;
+    if (world::rnd(11) > 4) right = orthodox;
+    return right;
 }
 
-void writeLine(CommentLine& line, int e, const char* punch, const char* hand) {
+void writeLine(CommentLine& line, int e, const char* punch, TextLookup text) {
     const std::string a = lineName(boxerA()), b = lineName(boxerB()), w = lineName(winner());
     if (e >= 1 && e <= 3) {
         const int k = world::rnd(6) + 1;
-        const char* format = k == 1 ? "weak %s %s by %s" : k <= 3 ? "%s %s by %s" : "powerful %s %s by %s";
-        write(line, kOpponentLine, format, {hand, punch, b});
+        const int format = k == 1 ? kTextWeak : k <= 3 ? kTextPlain : kTextPowerful;
+        write(line, kOpponentLine, text(format), {punch, b});
     } else if (e >= 4 && e <= 6) {
         const int k = world::rnd(6) + 1;
-        const char* format = k == 1   ? "weak %s %s by %s"
-                             : k == 2 ? "feeble %s %s by %s"
-                             : k == 3 ? "%s %s by %s"
-                             : k == 4 ? "fast %s %s by %s"
-                                      : "powerful %s %s by %s";
-        write(line, kPlayerLine, format, {hand, punch, a});
+        const int format = k == 1   ? kTextWeak
+                           : k == 2 ? kTextFeeble
+                           : k == 3 ? kTextPlain
+                           : k == 4 ? kTextFast
+                                    : kTextPowerful;
+        write(line, kPlayerLine, text(format), {punch, a});
     } else if (e == 7) {
-        write(line, kOpponentLine, "%s is knocked down!", {b});
+        write(line, kOpponentLine, text(kTextKnockedDown), {b});
     } else if (e == 8) {
-        write(line, kPlayerLine, "%s is knocked down!", {a});
+        write(line, kPlayerLine, text(kTextKnockedDown), {a});
     } else if (e == 9) {
-        write(line, kRefereeLine, "%s win the fight by K.O.!", {w});
+        write(line, kRefereeLine, text(kTextWinsByKnockOut), {w});
     } else if (e == 10) {
         // The loser bleeds: written for each boxer who is not the winner, boxerA first.
-        if (boxerA() != winner()) write(line, kRefereeLine, "%s is bleeding, the referee stops the match!", {a});
-        if (boxerB() != winner()) write(line, kRefereeLine, "%s is bleeding, the referee stops the match!", {b});
+        if (boxerA() != winner()) write(line, kRefereeLine, text(kTextBleeding), {a});
+        if (boxerB() != winner()) write(line, kRefereeLine, text(kTextBleeding), {b});
     } else if (e == 11) {
-        write(line, kRefereeLine, "%s win the fight by T.K.O.!", {w});
+        write(line, kRefereeLine, text(kTextWinsByStoppage), {w});
     } else if (e == 12) {
-        write(line, kOpponentLine, "%s gets back up!", {b});
+        write(line, kOpponentLine, text(kTextGetsUp), {b});
     } else if (e == 13) {
-        write(line, kPlayerLine, "%s is ready to fight again!", {a});
+        write(line, kPlayerLine, text(kTextReady), {a});
     } else if (e == 14) {
-        write(line, kPlayerLine, "%s is moving away from %s!", {b, a});
+        write(line, kPlayerLine, text(kTextMovesAway), {b, a});
     } else if (e == 15) {
-        write(line, kOpponentLine, "%s keeps the distance from %s", {a, b});
+        write(line, kOpponentLine, text(kTextKeepsDistance), {a, b});
     }
 }
 
@@ -153,37 +177,37 @@ ShownLines statusLines(TextLookup text) {
     ShownLines out;
     const world::Fight& f = currentFightRecord();
     add(out, formatText(text(100), {bout.roundIndex + 1, f.rounds}), 520);
-    add(out, formatText("%s and %s", {world::initialAndSurname(f.boxerB), world::initialAndSurname(f.boxerA)}),
+    add(out, formatText(text(kTextPair), {world::initialAndSurname(f.boxerB), world::initialAndSurname(f.boxerA)}),
         540);
     char category[128];
-    platform::formatTo(category, sizeof category, text(101), {categoryName()});
+    platform::formatTo(category, sizeof category, text(101), {categoryName(text)});
     add(out, category, 560);
     return out;
 }
 
-void resetLog() {
+void resetLog(TextLookup text) {
     CommentLog& log = commentLog;
     log = CommentLog{};
     bout.continueClicked = false;
     bout.boutOver = false;
     CommentLine& first = log.lines[0];
     first.time = 180;
-    write(first, kRefereeLine, "Round %d of %d starts!", {bout.roundIndex + 1, currentFightRecord().rounds});
+    write(first, kRefereeLine, text(kTextRoundStarts), {bout.roundIndex + 1, currentFightRecord().rounds});
     log.count = 1;
     log.scroll = 0;
 }
 
-TextFrame textCommentary() {
+TextFrame textCommentary(TextLookup text) {
     CommentLog& log = commentLog;
     log.count = static_cast<int16_t>(std::clamp<int>(log.count, 0, kLogLines - 1));
     CommentLine& line = log.lines[static_cast<size_t>(log.count)];
     line.time = bout.roundClock;
     const int e = bout.commentEvent;
-    const char* punch = kPunchNames[world::rnd(8)];
-    const char* hand = "";
-    if (e >= 1 && e <= 3) hand = handOf(boxerB());
-    if (e >= 4 && e <= 6) hand = handOf(boxerA());
-    writeLine(line, e, punch, hand);
+    const int punch = world::rnd(8);
+    bool right = false;
+    if (e >= 1 && e <= 3) right = rightHandOf(boxerB());
+    if (e >= 4 && e <= 6) right = rightHandOf(boxerA());
+    writeLine(line, e, text(kTextPunches + 2 * punch + (right ? 1 : 0)), text);
 
     TextFrame frame;
     frame.statusLines = !bout.boutOver && e < 7 && bout.roundClock > 0 && (bout.refCount < 0 || bout.refCount > 11);

@@ -1,7 +1,7 @@
 #pragma once
 // The commentator. The simulation only sets bout.commentEvent; these functions turn the latest event
 // into words. The graphics view shows three localized lines about the latest event under the ring;
-// the text-only view keeps a scrolling log of English lines, each with the round time and an icon.
+// the text-only view keeps a scrolling log of localized lines, each with the round time and an icon.
 // Nothing here draws: the fight screen draws what these functions give it.
 #include <array>
 #include <cstdint>
@@ -55,7 +55,7 @@ ShownLines graphicLines(int e, TextLookup text);
 ShownLines statusLines(TextLookup text);
 
 // The text-only view's log at every round start: emptied, then the round's first line.
-void resetLog();
+void resetLog(TextLookup text);
 
 enum class EndLabel : uint8_t { None, FightOver, RoundOver };
 struct TextFrame {
@@ -65,7 +65,7 @@ struct TextFrame {
 
 // One frame of the text-only view: the time of the line being written, the punch name and hand drawn,
 // the event's line written, the log advanced. Returns what the screen draws besides the log.
-TextFrame textCommentary();
+TextFrame textCommentary(TextLookup text);
 
 // The scroll buttons: one line up or down while there is more to see.
 bool scrollLogUp();

@@ -99,15 +99,8 @@ constexpr std::array<Help, 18> kOwnHelp = {
 constexpr auto kHelp = shell::joinHelp(kOwnHelp, skillPanelHelp(onSkillsPage));
 
 constexpr shell::TutorialStep kTutorial[] = {
-    {0, 470, "QUICKSTART TUTORIAL", 525, 485, 705, 4,
-     "This is a brief tutorial, you can follow it now or press F1 to quit. In future, if you want to "
-     "see this tutorial again, simply press F1 while you are in this screen.\n \nNow click on the "
-     "TRAINING Button on the left to set the training schedule for the current boxer."},
-    {1, 470, "TRAIN YOUR BOXERS", 525, 485, 705, 4,
-     "You have 25 training points to distribute for each boxer. Each training type has different "
-     "effects. If you don't train your boxers, their skills will slowly go down.\nOnce assigned, "
-     "training points remain set and you can come in this screen again only if you want to change "
-     "the training distribution.\nWhen done click on Finances Screen."},
+    {0, 470, 619, 525, 485, 705, 4, 620, 622},  // "QUICKSTART TUTORIAL"
+    {1, 470, 623, 525, 485, 705, 4, 624, 626},  // "TRAIN YOUR BOXERS"
 };
 
 // ---- Buttons -------------------------------------------------------------------------------------
@@ -286,20 +279,21 @@ void drawPersonalPage(const world::Boxer& b) {
     shell::drawSlot(slot::kMenu, menu::kPersonalPanel, 44, 375);
     centred(shell::text(436), 55, 405, 379);
     const bool nationKnown = b.nation >= 1 && b.nation <= world::kNationCount;
-    const std::string_view nation = nationKnown ? world::fieldText(world::refs.nations[b.nation].longName) : "";
+    const std::string_view nation = nationKnown ? shell::nationName(b.nation) : "";
     centred(platform::formatText(shell::text(437), {nation}), 55, 405, 403);
     centred(shell::text(438), 50, 95, 426);
     font().numberCentered(b.age, 100, 120, 426);
     centred(shell::text(439), 110, 215, 426);
     centred(platform::formatText("%d cm", {static_cast<int>(b.height)}), 200, 260, 426);
     centred(shell::text(440), 250, 340, 426);
-    centred(platform::formatText("%.1f kgs", {static_cast<double>(b.weight) / 2.20462262}), 350, 400, 426);
+    constexpr int kTextWeight = 660;  // "%.1f kgs"
+    centred(platform::formatText(shell::text(kTextWeight), {static_cast<double>(b.weight) / 2.20462262}), 350, 400, 426);
     centred(shell::text(441), 0, 285, 449);
     if (b.descriptor >= 0 && b.descriptor < 5) centred(shell::texts.shortList2[b.descriptor], 285, 365, 449);
     if (b.category >= 1 && b.category <= world::kCategoryCount) {
         const world::WeightCategory& w = world::refs.weightCategories[b.category];
-        centred(platform::formatText("%s - Limit %.2f kgs (%d lbs)",
-                                     {world::fieldText(w.name), static_cast<double>(w.limit) / 2.20462262,
+        centred(platform::formatText(shell::text(570),
+                                     {shell::categoryName(b.category), static_cast<double>(w.limit) / 2.20462262,
                                       static_cast<int>(w.limit)}),
                 55, 405, 472);
     }
@@ -309,13 +303,14 @@ void drawContractPage(const world::Boxer& b) {
     shell::drawSlot(slot::kMenu, menu::kConditionPanel, 44, 375);
     for (int y : {399, 417, 453}) shell::drawSlotAlpha(slot::kMenu, menu::kRowStrip, 52, static_cast<float>(y), 0.7f);
     centred(shell::text(444), 50, 420, 379);
-    centred("Fitness", 50, 190, 402);
+    centred(shell::text(89), 50, 190, 402);
     for (int c = 0; c < b.fitness && c < 10; ++c) shell::drawSlotFrame(slot::kSkillPoint, 192 + 18 * c, 399, 2);
-    centred("Morale", 50, 190, 419);
+    centred(shell::text(90), 50, 190, 419);
     for (int c = 0; c < b.morale && c < 11; ++c) shell::drawSlotFrame(slot::kSkillPoint, 192 + 18 * c, 417, 2);
     font().textLeft(shell::text(445), 65, 437);
     centred(shell::text(446), 50, 190, 455);
-    centred(platform::formatText(shell::text(447), {static_cast<int>(b.contractMonths), static_cast<int>(b.purseShare)}),
+    centred(platform::formatText(shell::countText(447, 616, b.contractMonths),
+                                 {static_cast<int>(b.contractMonths), static_cast<int>(b.purseShare)}),
             200, 410, 455);
     font().textLeft(shell::text(448), 65, 473);
     font().textLeft(shell::text(449), 245, 473);
@@ -351,10 +346,10 @@ void drawStableList() {
             font().textLeft(platform::formatText("%s (%s)", {world::displayName(b), std::string_view(nation)}), 450,
                             122 + y);
             font().numberCentered(boxer.rank, 703, 742, 122 + y);
-            centred(platform::formatText("W %d", {static_cast<int>(boxer.wins)}), 459, 475, 144 + y);
-            centred(platform::formatText("D %d", {static_cast<int>(boxer.draws)}), 510, 539, 144 + y);
-            centred(platform::formatText("L %d", {static_cast<int>(boxer.losses)}), 580, 586, 144 + y);
-            centred(platform::formatText("KO %d", {static_cast<int>(boxer.koWins)}), 630, 647, 144 + y);
+            centred(platform::formatText(shell::text(559), {static_cast<int>(boxer.wins)}), 459, 475, 144 + y);
+            centred(platform::formatText(shell::text(560), {static_cast<int>(boxer.draws)}), 510, 539, 144 + y);
+            centred(platform::formatText(shell::text(561), {static_cast<int>(boxer.losses)}), 580, 586, 144 + y);
+            centred(platform::formatText(shell::text(562), {static_cast<int>(boxer.koWins)}), 630, 647, 144 + y);
             font().textLeft(platform::formatText("$ %d", {static_cast<int>(boxer.value)}), 675, 144 + y);
         }
         ++row;

@@ -13,6 +13,10 @@ namespace {
 
 using world::career;
 
+// The fight history's words: the verdict, then how the fight ended.
+constexpr int kTextVictoryBy = 563, kTextDrawBy = 564, kTextLostBy = 565;
+constexpr int kTextKnockOutIn = 566, kTextStoppageIn = 567, kTextUnanimous = 568, kTextSplit = 569;
+
 bool validSlot(int slot) { return slot >= 0 && slot < world::kStableSize; }
 bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
@@ -144,25 +148,26 @@ int historyRows(int boxer, HistoryRow (&rows)[kHistoryRows]) {
         const char* month = f.fightMonth >= 0 && f.fightMonth < 12 ? shell::texts.monthAbbrev[f.fightMonth] : "";
         row.date = platform::formatText("(%s/%d) vs. %s",
                                         {month, static_cast<int>(f.fightYear), world::initialAndSurname(f.boxerB)});
-        const char* verdict = "VICTORY by ";
+        // The verdict ("VICTORY by"), a space, then how the fight ended.
+        int verdict = kTextVictoryBy;
         row.outcome = Outcome::Win;
         if (f.winner == world::kDrawWinner) {
-            verdict = "DRAW by ";
+            verdict = kTextDrawBy;
             row.outcome = Outcome::Draw;
         } else if (f.winner != boxer) {
-            verdict = "LOST by ";
+            verdict = kTextLostBy;
             row.outcome = Outcome::Loss;
         }
         std::string how;
         if (row.outcome != Outcome::Draw && f.koRound > 0) {
-            how = platform::formatText("K.O. at %d round", {static_cast<int>(f.koRound)});
+            how = platform::formatText(shell::text(kTextKnockOutIn), {static_cast<int>(f.koRound)});
         } else if (row.outcome != Outcome::Draw && f.tkoRound > 0) {
-            how = platform::formatText("T.K.O. at %d round", {static_cast<int>(f.tkoRound)});
+            how = platform::formatText(shell::text(kTextStoppageIn), {static_cast<int>(f.tkoRound)});
         } else {
-            how = platform::formatText(f.unanimous ? "Unanim.Dec. (%d-%d)" : "Split Dec. (%d-%d)",
+            how = platform::formatText(shell::text(f.unanimous ? kTextUnanimous : kTextSplit),
                                        {f.pointsA / 3, f.pointsB / 3});
         }
-        row.result = verdict + how;
+        row.result = std::string(shell::text(verdict)) + " " + how;
     }
     return count;
 }

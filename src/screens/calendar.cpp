@@ -52,6 +52,9 @@ constexpr int kTextLost = 142;
 constexpr int kTextTitles = 143;     // 144 won, 145 lost
 constexpr int kTextEarnings = 146;
 constexpr int kTextSixty = 147;      // 148 the year
+constexpr int kTextRounds = 571;
+constexpr int kTextEndingHeads = 572;  // 572..575: KO, TKO, unanimous, split
+constexpr int kTextFormWin = 652, kTextFormLoss = 653, kTextFormDraw = 654;  // "W", "L", "D"
 
 int rowY(int k) { return 64 * k; }
 
@@ -153,10 +156,9 @@ void input() { shell::dispatchClick(kClicks); }
 
 const platform::BitmapFont& font() { return shell::font(); }
 
-const char* categoryName(int boxer) {
-    if (!validBoxer(boxer)) return "";
-    const int c = career.boxers[static_cast<size_t>(boxer)].category;
-    return c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[static_cast<size_t>(c)].name : "";
+std::string_view categoryName(int boxer) {
+    if (!validBoxer(boxer)) return {};
+    return shell::categoryName(career.boxers[static_cast<size_t>(boxer)].category);
 }
 
 // "F. Surname - F. Surname"; a boxer known by his first name alone shows it whole.
@@ -184,7 +186,7 @@ void drawRows() {
         shell::drawSlot(shell::slot::kMenu, art::menu::kInstant, 724, static_cast<float>(124 + y));
         font().textCentered(pairing(fight), 433, 757, 133 + y);
         font().textCentered(categoryName(fight.boxerA), 433, 757, 114 + y);
-        font().textCentered(formatText("Rounds: %d", {fight.rounds}), 433, 757, 150 + y);
+        font().textCentered(formatText(shell::text(kTextRounds), {fight.rounds}), 433, 757, 150 + y);
     }
 }
 
@@ -213,7 +215,7 @@ void drawForm() {
         if (r < 1 || r > 3) continue;
         ++k;
         const float x1 = static_cast<float>(30 + 35 * k), x2 = static_cast<float>(60 + 35 * k);
-        const char* letter = r == 1 ? "W" : r == 2 ? "L" : "D";
+        const char* letter = shell::text(r == 1 ? kTextFormWin : r == 2 ? kTextFormLoss : kTextFormDraw);
         if (r == 1) {
             platform::fillRect(x1, 273, x2, 295, 0.0f, 0.45f, 0.1f, 1);
             platform::fillRect(x1 + 2, 275, x2 - 2, 283, 0.35f, 0.85f, 0.35f, 1);
@@ -245,9 +247,8 @@ Endings countEndings() {
 
 void drawRecord() {
     font().textCentered(shell::text(kTextRecord), 36, 430, 303);
-    const char* heads[4] = {"KO", "TKO", "Unanim.", "Split"};
     const int columns[5] = {170, 230, 290, 360, 425};
-    for (int i = 0; i < 4; ++i) font().textCentered(heads[i], columns[i], columns[i + 1], 327);
+    for (int i = 0; i < 4; ++i) font().textCentered(shell::text(kTextEndingHeads + i), columns[i], columns[i + 1], 327);
     const Endings e = countEndings();
     font().textLeft(formatText(shell::text(kTextWon), {static_cast<int>(career.manager.careerWins)}), 55, 350);
     font().textLeft(formatText(shell::text(kTextLost), {static_cast<int>(career.manager.careerLosses)}), 55, 370);
@@ -284,12 +285,7 @@ constexpr Help kHelp[] = {
 };
 
 constexpr shell::TutorialStep kTutorial[] = {
-    {8, 470, "FINAL STEP", 525, 485, 705, 0,
-     "In this screen you can advance time by one month, but if you have a fight scheduled you need "
-     "first to play it. To do that you have 2 options: click on the Eye icon to play the match "
-     "interactively, or the Monitor icon to play it instantly.\nThis quick tutorial has ended, you "
-     "now know the basics of the game, but remember that there are many other options and tricks "
-     "that need to be discovered!\nClick any button to end tutorial."},
+    {8, 470, 647, 525, 485, 705, 0, 648, 651},  // "FINAL STEP"
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shell/texts.h"
 #include "world/random.h"
 #include "world/records.h"
+#include "world/world_gen.h"
 
 namespace screens {
 namespace {
@@ -42,6 +43,7 @@ constexpr int kLastFirst = kNations - kListRows + 1;  // 50: the list never runs
 constexpr int kThumbTenths = 44;
 constexpr int16_t kCheatMoney = 10000, kCheatReputation = 6;
 constexpr int kTextTrack = 423;
+constexpr int kTextStartingCash = 556, kTextDefaultName = 557;
 // Where a controller player's letter row for the name goes.
 constexpr int kLetterRowX = 50, kLetterRowY = 140;
 
@@ -67,15 +69,19 @@ int16_t* skillOfRow(int row) {
     return rows[row];
 }
 
-const char* nationName(int nation) {
-    return nation >= 1 && nation <= kNations ? world::refs.nations[static_cast<size_t>(nation)].longName : "";
+std::string_view nationName(int nation) { return shell::nationName(nation); }
+
+// The default name in the player's language; without the texts, the world's own default.
+void setDefaultName() {
+    const char* name = shell::text(kTextDefaultName);
+    world::setField(career.managerName, *name ? name : world::kDefaultManagerName);
 }
 
 void reset() {
     world::Manager& m = career.manager;
     m.age = kDefaultAge;
     m.nation = static_cast<int16_t>(world::rnd(kNations) + 1);
-    world::setField(career.managerName, "New Manager");
+    setDefaultName();
     shell::textEntry.textLength = 0;
     for (int row = 0; row < 5; ++row) *skillOfRow(row) = 1;
     career.skillPointsLeft = kSkillPoints;
@@ -132,6 +138,8 @@ void setUp() {
     shell::buttons.buttonCount = kButtonCount;
     shell::loadLayout(shell::kCreateManager, kButtonCount);
     view = CreateManagerView{};
+    // A new world names its manager in English; the screen shows the default in the player's language.
+    if (world::fieldText(career.managerName) == world::kDefaultManagerName) setDefaultName();
 }
 
 std::string_view nameText() { return world::fieldText(career.managerName); }
@@ -155,7 +163,7 @@ void drawValues() {
     // What is left once this month's equipment and service are paid.
     const int month = career.month >= 0 && career.month < 12 ? career.month : 0;
     const int cash = career.money - career.monthExpense[month][1] - career.monthExpense[month][2];
-    f.textCentered("Starting Cash", 600, 675, 465);
+    f.textCentered(shell::text(kTextStartingCash), 600, 675, 465);
     f.numberCentered(cash, 690, 745, 465);
     f.textCentered("$", 740, 750, 465);
     f.textLeft(nameText(), 458, 140);

@@ -62,7 +62,7 @@ void setUp() {
     }
     shell::buttons.buttonCount = kScrollUp;
     if (bout.textOnly) {
-        fight::resetLog();
+        fight::resetLog(shell::text);
         shell::defineButton({kScrollUp, text_only::kScrollUp, text_only::kScrollUpAt.x, text_only::kScrollUpAt.y,
                              shell::slot::kTextOnly});
         shell::defineButton({kScrollDown, text_only::kScrollDown, text_only::kScrollDownAt.x,
@@ -181,7 +181,7 @@ void commentary() {
         drawLines(fight::graphicLines(bout.commentEvent, shell::text));
         return;
     }
-    const fight::TextFrame frame = fight::textCommentary();
+    const fight::TextFrame frame = fight::textCommentary(shell::text);
     if (frame.statusLines) drawLines(fight::statusLines(shell::text));
     if (frame.endLabel == fight::EndLabel::FightOver) {
         shell::drawSlotBlended(shell::slot::kTextOnly, text_only::kFightOver, 260, 520);
@@ -258,8 +258,8 @@ void drawLogPanel() {
 // The log: twelve lines from the first shown, each with its time and icon.
 void drawLog() {
     drawLogPanel();
-    font().textCentered("Description", 28, 325, text_only::kHeaderY);
-    font().textCentered("Time", 330, 435, text_only::kHeaderY);
+    font().textCentered(shell::text(578), 28, 325, text_only::kHeaderY);  // "Description"
+    font().textCentered(shell::text(579), 330, 435, text_only::kHeaderY);  // "Time"
     font().textCentered("?", 440, 465, text_only::kHeaderY);
     const fight::CommentLog& log = fight::commentLog;
     for (int row = 0; row < fight::kLogRowsShown; ++row) {

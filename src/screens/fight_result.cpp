@@ -50,10 +50,9 @@ const platform::BitmapFont& font() { return shell::font(); }
 
 bool validBoxer(int b) { return b >= 0 && b < world::kBoxerCount; }
 
-const char* categoryName(int b) {
-    if (!validBoxer(b)) return "";
-    const int c = career.boxers[static_cast<size_t>(b)].category;
-    return c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[static_cast<size_t>(c)].name : "";
+std::string_view categoryName(int b) {
+    if (!validBoxer(b)) return {};
+    return shell::categoryName(career.boxers[static_cast<size_t>(b)].category);
 }
 
 int16_t rankOf(int b) { return validBoxer(b) ? career.boxers[static_cast<size_t>(b)].rank : 0; }

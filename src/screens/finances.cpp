@@ -70,11 +70,11 @@ constexpr int kTextMonthlyCost = 453;      // "%d" of the level's price
 constexpr int kTextEquipmentLevels = 454;  // three lines per level
 constexpr int kTextSponsorsTitle = 466;
 constexpr int kTextContractRunning = 467;
-constexpr int kTextMonthsLeft = 468;       // "%d"
+constexpr int kTextMonthsLeft = 468;       // "%d"; 614 for 1 month
 constexpr int kTextNoOffer = 469;
 constexpr int kTextCharisma = 470;         // also the base of the offer kinds 471..477
 constexpr int kTextOfferAmount = 478;      // "%d"
-constexpr int kTextOfferMonths = 479;      // "%d"
+constexpr int kTextOfferMonths = 479;      // "%d"; 615 for 1 month
 constexpr int kTextServiceTitle = 480;
 constexpr int kTextServiceLevels = 481;    // a heading and four lines per level
 // Texts of the books.
@@ -88,6 +88,10 @@ const platform::BitmapFont& font() { return shell::font(); }
 void centred(const std::string& s, int y) { font().textCentered(s, 105, 180, y); }
 void centredText(int n, int y) { centred(shell::text(n), y); }
 std::string formatted(int n, int value) { return platform::formatText(shell::text(n), {value}); }
+// A count of months, with the text for 1 month beside the plural's.
+std::string monthsText(int plural, int singular, int value) {
+    return platform::formatText(shell::countText(plural, singular, value), {value});
+}
 std::string dollars(int value) { return platform::formatText("%d $", {value}); }
 
 int16_t shownSponsorSlot() {
@@ -171,14 +175,8 @@ constexpr Help kHelp[] = {
 };
 
 constexpr shell::TutorialStep kTutorial[] = {
-    {2, 470, "FINANCES", 525, 485, 705, 4,
-     "The equipment that your boxers have at their disposal will greatly influence their progresses. "
-     "If you have enough money is always a good idea to invest in a better one. But be careful not to "
-     "spend too much! \nNow click on right arrow in top-left corner to learn about Sponsors."},
-    {3, 470, "FINANCES", 525, 485, 705, 4,
-     "You must always keep an eye on money. If your bank account goes in red, the game ends. To "
-     "prevent this, you can look at the various offers from sponsors. \nDepending on your boxers "
-     "charisma, you can get offers here and earn a bit of money.\nNow head to Rankings Screen."},
+    {2, 470, 627, 525, 485, 705, 4, 628, 630},  // "FINANCES"
+    {3, 470, 627, 525, 485, 705, 4, 631, 633},  // "FINANCES"
 };
 
 // --- Drawing: the pages ---
@@ -206,7 +204,7 @@ void drawSponsorPage() {
     const bool accepted = career.sponsorActive[s] != 0;
     if (months > 0 && accepted) {
         centredText(kTextContractRunning, 350);
-        centred(formatted(kTextMonthsLeft, months), 370);
+        centred(monthsText(kTextMonthsLeft, 614, months), 370);
     }
     if (amount == 0 && months == 0) {
         centredText(kTextNoOffer, 370);
@@ -215,7 +213,7 @@ void drawSponsorPage() {
     if (kind >= 1 && kind <= 7 && !accepted) {
         centredText(kTextCharisma + kind, 370);
         centred(formatted(kTextOfferAmount, amount), 390);
-        centred(formatted(kTextOfferMonths, months), 410);
+        centred(monthsText(kTextOfferMonths, 615, months), 410);
     }
 }
 

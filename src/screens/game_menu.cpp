@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "art/loadsave_sheet.h"
 #include "art/menu_sheet.h"
@@ -11,6 +12,7 @@
 #include "shell/screen_kit.h"
 #include "shell/state.h"
 #include "shell/status_bar.h"
+#include "shell/texts.h"
 #include "world/save_slot.h"
 
 namespace screens {
@@ -28,6 +30,7 @@ constexpr shell::ButtonDef kButtons[] = {
 };
 
 constexpr float kDim = 0.8f;  // the buttons and the bar, until the buttons are hovered
+constexpr int kTextEmptySlot = 558;
 
 // The titles as the menu was entered: a save shows its new title at the next visit.
 std::array<std::string, world::kSlotCount> titles;
@@ -64,6 +67,12 @@ void setUp() {
     shell::buttons.buttonCount = kButtonCount;
 }
 
+// A slot with no file says so in the player's language.
+std::string_view shownTitle(const std::string& title) {
+    const char* empty = shell::text(kTextEmptySlot);
+    return title == world::kEmptySlotTitle && *empty ? std::string_view(empty) : std::string_view(title);
+}
+
 void draw() {
     shell::drawSlot(kMenu, art::menu::kBackground, 0, 0);
     shell::drawSlot(kLoadSave, sheet::kPanel, sheet::kPanelX, sheet::kPanelY);
@@ -71,7 +80,7 @@ void draw() {
     shell::drawSlotAlpha(kLoadSave, sheet::kSelectionBar, sheet::kBarX,
                          sheet::kBarY + sheet::kRowHeight * selectedSaveSlot, kDim);
     for (int n = 0; n < world::kSlotCount; ++n)
-        shell::font().textCentered(titles[static_cast<size_t>(n)], 0, 800, 153 + sheet::kRowHeight * n);
+        shell::font().textCentered(shownTitle(titles[static_cast<size_t>(n)]), 0, 800, 153 + sheet::kRowHeight * n);
     // The row under the mouse.
     if (shell::mouseIn(262, 149, 532, 343)) {
         const int r = (shell::buttons.mouseY - 5) / 20 * 20;

@@ -98,6 +98,8 @@ constexpr int kTextInterestedOnly = 76;
 constexpr int kTextReputation = 77;
 constexpr int kTextMinimumSkills = 78;
 constexpr int kTextChartHeads = 79;  // 79..84, the first six skills of the chart
+constexpr int kTextCharismaHead = 655;
+constexpr int kTextCandidate = 656, kTextCandidateFirstName = 657;  // the chosen candidate in one line
 constexpr int kTextYears = 85;
 constexpr int kTextYearsRange = 86;
 constexpr int kTextShare = 87;
@@ -294,7 +296,7 @@ void drawOfferPanel() {
 
 void drawChartHeads() {
     for (int i = 0; i < 6; ++i) font().textCentered(shell::text(kTextChartHeads + i), 65 + 50 * i, 95 + 50 * i, 240);
-    font().textCentered("CHA", 365, 395, 240);
+    font().textCentered(shell::text(kTextCharismaHead), 365, 395, 240);
 }
 
 // The list's seven values in the order their hiding is drawn, with the columns they stand in.
@@ -354,8 +356,8 @@ void drawList() {
     // The page numbers count pages of 19 rows although a page shows 20.
     const int pages = career.marketLast / 19;
     const int page = career.marketPage / 19 + 1;
-    const std::string label = pages > 1 ? platform::formatText("Showing page %d/%d", {page, pages})
-                                        : platform::formatText("Showing page %d", {page});
+    const std::string label = pages > 1 ? platform::formatText(shell::text(576), {page, pages})
+                                        : platform::formatText(shell::text(577), {page});
     font().textCentered(label, 490, 700, 474);
 }
 
@@ -377,12 +379,14 @@ void drawCandidate() {
         platform::fillRect(x + 17, 235, x + 30, 235 - static_cast<float>(boxer.potential[s]) / 1.75f * g, 0, 0, 1, 1);
     }
     const int c = boxer.category;
-    const char* category = c >= 1 && c <= world::kCategoryCount ? world::refs.weightCategories[c].name : "";
+    const std::string_view category = shell::categoryName(c);
+    // First name and surname, age, category.
     const std::string line =
         boxer.nation == 9
-            ? platform::formatText("%s, age %d, %s", {world::firstNameOf(b), static_cast<int>(boxer.age), category})
-            : platform::formatText("%s %s, age %d, %s", {world::surnameOf(b), world::firstNameOf(b),
-                                                         static_cast<int>(boxer.age), category});
+            ? platform::formatText(shell::text(kTextCandidateFirstName),
+                                   {world::firstNameOf(b), static_cast<int>(boxer.age), category})
+            : platform::formatText(shell::text(kTextCandidate), {world::firstNameOf(b), world::surnameOf(b),
+                                                                 static_cast<int>(boxer.age), category});
     font().textCentered(line, 130, 330, 135);
     world::seedRandom(platform::millis());
 }

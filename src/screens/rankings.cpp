@@ -27,6 +27,8 @@ namespace menu = art::menu;
 namespace ranks = art::ranks;
 namespace slot = shell::slot;
 
+constexpr int kTextOpponent = 658, kTextOpponentFirstName = 659;  // the chosen opponent in one line
+
 enum Id : int16_t {
     kNextCategory = 7,
     kPreviousCategory,
@@ -79,23 +81,9 @@ constexpr Help kHelp[] = {
 };
 
 constexpr shell::TutorialStep kTutorial[] = {
-    {4, 70, "RANKINGS SCREEN", 125, 85, 305, 0,
-     "Here you can do 2 things: see the rankings of the 17 different weight categories, and also "
-     "arrange a new fight. To browse the categories now, click on the arrows in the top-left part of "
-     "screen. You can change the currently displayed page using the arrows on bottom-right.\nWhen "
-     "done, click on the left/right arrow under Select one of your boxers text to automatically "
-     "center the ranking display to one of your boxers."},
-    {5, 70, "RANKINGS SCREEN", 125, 85, 305, 0,
-     "The red flashing name is one of your boxers. Click on any blue name to challenge that boxer. The "
-     "rank difference of the 2 boxers must be 5 positions maximum. Once you click on a name, you'll "
-     "see the opponent statistics in this part of the screen (this tutorial windows will close).\n"
-     "After that, choose a date and click on OK button and the tutorial will show you the last "
-     "steps. "},
-    // Step 6 waits for the fight to be arranged: nothing is shown.
-    {7, 470, "FIGHT SET!", 525, 485, 705, 4,
-     "Very good, now you have scheduled a fight on the date shown in the left part of the screen. At "
-     "this point you can choose to arrange more fights with your other boxers, or go directly to the "
-     "Next Month screen to play this fight. Go in Next Month screen now to finish the tutorial."},
+    {4, 70, 634, 125, 85, 305, 0, 635, 638},  // "RANKINGS SCREEN"
+    {5, 70, 634, 125, 85, 305, 0, 639, 642},  // "RANKINGS SCREEN"
+    {7, 470, 643, 525, 485, 705, 4, 644, 646},  // "FIGHT SET!"
 };
 
 // The left arrows step the category on and the boxer and the date back; the right ones the other way.
@@ -184,7 +172,7 @@ void drawList() {
         font().numberCentered(boxer.losses, 700, 717, y);
         font().numberCentered(boxer.koWins, 732, 747, y);
     }
-    centred(platform::formatText("Showing page %d/%d", {data.page / 19 + 1, 5}), 490, 700, 474);
+    centred(platform::formatText(shell::text(576), {data.page / 19 + 1, 5}), 490, 700, 474);  // "Showing page %d/%d"
 }
 
 // The six skill labels and values of a boxer at three rows from y; hidden values show "?".
@@ -215,11 +203,13 @@ void drawOpponent() {
     if (!validBoxer(t)) return;
     const world::Boxer& b = career.boxers[t];
     const bool nationKnown = b.nation >= 1 && b.nation <= world::kNationCount;
-    const std::string_view nation = nationKnown ? world::fieldText(world::refs.nations[b.nation].longName) : "";
+    const std::string_view nation = nationKnown ? shell::nationName(b.nation) : "";
+    // First name and surname, age, nation.
     const std::string line =
-        b.nation == 9 ? platform::formatText("%s, age %d, from %s", {world::firstNameOf(t), static_cast<int>(b.age), nation})
-                      : platform::formatText("%s %s, age %d, from %s", {world::surnameOf(t), world::firstNameOf(t),
-                                                                         static_cast<int>(b.age), nation});
+        b.nation == 9 ? platform::formatText(shell::text(kTextOpponentFirstName),
+                                             {world::firstNameOf(t), static_cast<int>(b.age), nation})
+                      : platform::formatText(shell::text(kTextOpponent), {world::firstNameOf(t), world::surnameOf(t),
+                                                                          static_cast<int>(b.age), nation});
     centred(line, 130, 330, 316);
     drawSkills(b, 331, booking::insightPattern(t, career.manager.skillInsight, platform::millis()));
 }
@@ -256,7 +246,7 @@ void draw() {
     drawPanelParts(art::panels::kLeftAroundChallenge, art::panels::kRightAroundList);
     shell::drawSlot(slot::kRanks, ranks::kChallengePanel, ranks::kChallengePanelX, ranks::kChallengePanelY);
     if (career.rankingsCategory >= 1 && career.rankingsCategory <= world::kCategoryCount)
-        centred(world::fieldText(world::refs.weightCategories[career.rankingsCategory].name), 101, 361, 118);
+        centred(shell::categoryName(career.rankingsCategory), 101, 361, 118);
     shell::drawSlot(slot::kMenu, menu::kRankingsHeader, 432, 105);
     for (int id = kOk; id <= kCancelFight; ++id) {
         const shell::ButtonRecord& r = shell::buttons.records[id];

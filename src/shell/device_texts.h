@@ -1,6 +1,6 @@
 #pragma once
 // Help that names the device: a help line that tells a mouse player to click has a controller
-// player's wording, a localized text of our own (texts 600 and on in data\languages.ini).
+// player's wording, a localized text of our own (texts 738..751 of the table).
 
 namespace shell {
 
@@ -9,7 +9,7 @@ namespace shell {
 const char* helpText(int n);
 
 // The controller's own texts (the letter row's help).
-constexpr int kTextLetterRow = 610;
+constexpr int kTextLetterRow = 748;
 const char* deviceText(int n);
 
 }  // namespace shell

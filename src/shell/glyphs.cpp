@@ -1,6 +1,7 @@
 #include "shell/glyphs.h"
 
 #include <array>
+#include <iterator>
 
 namespace shell {
 namespace {
@@ -12,7 +13,7 @@ struct GlyphMetrics {
 };
 
 // Character, advance and height in the font's order.
-constexpr GlyphMetrics kMetrics[kGlyphCount] = {
+constexpr GlyphMetrics kMetrics[] = {
     {'A', 10, 11}, {'B', 9, 11},  {'C', 9, 11},  {'D', 10, 11}, {'E', 8, 11},  {'F', 8, 11},
     {'G', 10, 11}, {'H', 10, 11}, {'I', 4, 11},  {'J', 8, 11},  {'K', 9, 11},  {'L', 8, 11},
     {'M', 12, 11}, {'N', 9, 11},  {'O', 11, 11}, {'P', 9, 11},  {'Q', 11, 13}, {'R', 9, 11},
@@ -29,6 +30,16 @@ constexpr GlyphMetrics kMetrics[kGlyphCount] = {
     {' ', 8, 8},   {'-', 7, 13},  {0xFC, 8, 12}, {0xF6, 8, 12}, {0xE4, 8, 12}, {0xDC, 9, 12},
     {0xD6, 11, 12}, {0xC4, 11, 12}, {0xE0, 10, 12}, {0xE8, 10, 12}, {0xEC, 6, 12},
     {0xF2, 10, 12}, {0xF9, 10, 12},
+    // The letters French and Spanish need, and German's sharp s, after the first 91 so that those
+    // keep their cells: é ê ë â á ç î ï í ô ó û ú ÿ ñ œ ß, the Spanish opening marks ¿ ¡, the
+    // French quotation marks « », then the capitals É È Ê À Â Á Ç Î Í Ô Ó Û Ù Ú Ñ Œ.
+    {0xE9, 8, 12}, {0xEA, 8, 12}, {0xEB, 8, 12}, {0xE2, 8, 12}, {0xE1, 8, 12}, {0xE7, 8, 13},
+    {0xEE, 5, 12}, {0xEF, 5, 12}, {0xED, 5, 12}, {0xF4, 9, 12}, {0xF3, 9, 12}, {0xFB, 8, 12},
+    {0xFA, 8, 12}, {0xFF, 8, 13}, {0xF1, 8, 12}, {0x9C, 13, 11}, {0xDF, 9, 11}, {0xBF, 8, 13},
+    {0xA1, 4, 13}, {0xAB, 8, 11}, {0xBB, 8, 11},
+    {0xC9, 8, 12}, {0xC8, 8, 12}, {0xCA, 8, 12}, {0xC0, 10, 12}, {0xC2, 10, 12}, {0xC1, 10, 12},
+    {0xC7, 9, 13}, {0xCE, 5, 12}, {0xCD, 5, 12}, {0xD4, 11, 12}, {0xD3, 11, 12}, {0xDB, 10, 12},
+    {0xD9, 10, 12}, {0xDA, 10, 12}, {0xD1, 9, 12}, {0x8C, 14, 12},
 };
 
 // Cells are laid left to right from the sheet's top-left corner, each exactly as wide as its
@@ -56,6 +67,8 @@ constexpr std::array<GlyphRecord, kGlyphCount + 1> packTable() {
     table[kGlyphCount] = GlyphRecord{0, 0, 0, 0, 0, 0, 0};
     return table;
 }
+
+static_assert(std::size(kMetrics) == kGlyphCount, "kGlyphCount counts the glyphs of the table");
 
 constexpr std::array<GlyphRecord, kGlyphCount + 1> kTable = packTable();
 

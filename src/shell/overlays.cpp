@@ -27,7 +27,7 @@ const char* monthName() {
 }  // namespace
 
 const TutorialStep& tutorialStep(int step) {
-    static constexpr TutorialStep kNoStep{-1, 0, "", 0, 0, 0, 0, ""};
+    static constexpr TutorialStep kNoStep{-1, 0, -1, 0, 0, 0, 0, -1, -2};
     for (int screen = 1; screen <= kScreenCount; ++screen)
         for (const TutorialStep& t : screenEntry(screen).tutorial)
             if (t.step == step) return t;
@@ -84,8 +84,8 @@ void drawTutorial() {
     loadPicture(slot::kTutorial, "gfx\\tutorial.jpg");
     drawSlotFrame(slot::kTutorial, static_cast<float>(step.panelX), 235, 1);
     platform::setColor(0, 0, 0, 1);
-    font().textLeft(step.title, step.titleX, 257);
-    font().textWrapped(step.body, step.bodyX1, step.bodyX2, 290, 2, 0, step.lineGap);
+    font().textLeft(text(step.title), step.titleX, 257);
+    font().textWrapped(joinedText(step.bodyFirst, step.bodyLast), step.bodyX1, step.bodyX2, 290, 2, 0, step.lineGap);
     platform::setColor(1, 1, 1, 1);
 }
 

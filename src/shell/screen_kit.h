@@ -119,15 +119,17 @@ constexpr std::array<Help, N + M> joinHelp(const std::array<Help, N>& first, con
 // Every entry whose condition holds draws its lines, in table order.
 void drawHelp(std::span<const Help> help);
 
-// A tutorial panel shown on the screen that owns the step, while the tutorial is at that step.
+// A tutorial panel shown on the screen that owns the step, while the tutorial is at that step. Its
+// words are localized texts: the title one text, the body the texts bodyFirst..bodyLast joined
+// (shell::joinedText).
 struct TutorialStep {
     int16_t step;
     int16_t panelX;
-    const char* title;
+    int16_t title;
     int16_t titleX;
     int16_t bodyX1, bodyX2;
     int16_t lineGap;
-    const char* body;
+    int16_t bodyFirst, bodyLast;
 };
 
 // The navigation bar of the career screens: button, the screen it leads to, and the tutorial step it

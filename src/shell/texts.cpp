@@ -5,11 +5,14 @@
 
 #include "platform/ini.h"
 #include "platform/paths.h"
+#include "world/records.h"
 
 namespace shell {
 namespace {
 
 constexpr const char* kLanguageKeys[] = {"Eng", "Ger", "Fre", "Spa"};
+constexpr int kTextCategories = 660;  // + category 1..17
+constexpr int kTextNations = 677;     // + nation 1..60
 
 template <size_t Entries, size_t Size>
 void copyList(char (&list)[Entries][Size], int firstText) {
@@ -37,6 +40,7 @@ void loadTexts(int language) {
         }
     }
     file.clear();
+    texts.language = static_cast<int16_t>(key ? language : -1);
     copyList(texts.monthAbbrev, 505);
     copyList(texts.shortList1, 517);
     copyList(texts.shortList2, 523);
@@ -47,5 +51,44 @@ void loadTexts(int language) {
 }
 
 const char* text(int n) { return n >= 0 && n < kTextCount ? texts.text[n] : ""; }
+
+const char* countText(int plural, int singular, int count) {
+    const bool one = count == 1 || (count == 0 && texts.language == kFrench);
+    return text(one ? singular : plural);
+}
+
+std::string_view categoryName(int category) {
+    if (category < 1 || category > world::kCategoryCount) return {};
+    const char* t = text(kTextCategories + category);
+    if (texts.language != kEnglish && *t) return t;
+    return world::fieldText(world::refs.weightCategories[static_cast<size_t>(category)].name);
+}
+
+std::string_view nationName(int nation) {
+    if (nation < 1 || nation > world::kNationCount) return {};
+    const char* t = text(kTextNations + nation);
+    if (texts.language != kEnglish && *t) return t;
+    return world::fieldText(world::refs.nations[static_cast<size_t>(nation)].longName);
+}
+
+std::string joinedText(int first, int last) {
+    std::string out;
+    for (int n = first; n <= last; ++n) {
+        const char* t = text(n);
+        if (!*t) continue;
+        if (!out.empty()) out += ' ';
+        out += t;
+    }
+    std::string body;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\\' && i + 1 < out.size() && (out[i + 1] == 'n' || out[i + 1] == 's')) {
+            body += out[i + 1] == 'n' ? '\n' : ' ';
+            ++i;
+        } else {
+            body += out[i];
+        }
+    }
+    return body;
+}
 
 }  // namespace shell

@@ -17,7 +17,7 @@
 namespace world {
 namespace {
 
-constexpr const char* kEmptyTitle = "Empty Savegame Slot";
+constexpr const char* kEmptyTitle = kEmptySlotTitle;
 
 bool validSlot(int slot) { return slot >= 0 && slot < kSlotCount; }
 

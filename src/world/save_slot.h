@@ -38,6 +38,7 @@ bool loadSlot(int slot);
 // or "Empty Savegame Slot" when the file cannot be opened. A file shorter than the title shows its
 // bytes followed by the rest of "Empty Savegame Slot".
 std::string slotTitle(int slot);
+constexpr const char* kEmptySlotTitle = "Empty Savegame Slot";
 
 // saveSlot in its two steps, so that a save interrupted between them can be reproduced: the first
 // writes and flushes "save\slot%d.tmp", the second renames it over the slot.

@@ -18,7 +18,7 @@ constexpr int kQuotaLastBoxer = 1750;
 
 void setUpManagerAndCalendar() {
     CareerState& c = career;
-    setField(c.managerName, "New Manager");
+    setField(c.managerName, kDefaultManagerName);
     c.manager.age = 25;
     c.manager.nation = static_cast<int16_t>(rnd(kNationCount) + 1);
     c.manager.skillTraining = 1;

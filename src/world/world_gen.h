@@ -12,6 +12,9 @@ namespace world {
 // (title kWorldErrorTitle) and ends.
 bool generateWorld(std::string* error = nullptr);
 
+// The manager's name of a new world, before the player types his own.
+constexpr const char* kDefaultManagerName = "New Manager";
+
 constexpr const char* kWorldErrorTitle = "Cannot build a new world";
 
 // The boxers the career start may draw for the first stable: free, of categories 15..17, ranked

@@ -129,6 +129,36 @@ TEST_F(FinancesScreenTest, AcceptingAnOfferPaysItAtOnceAndTheOfferPageCyclesTheS
     EXPECT_TRUE(hl::lastFrameHasText("Adams S."));  // three boxers: slots 0, 1, 2, then 0 again
 }
 
+// An offer or a contract of one month says "1 month", in every language.
+TEST_F(FinancesScreenTest, OneMonthOfASponsorIsOneMonth) {
+    struct Case {
+        int language;
+        const char* offer;
+        const char* left;
+    };
+    const Case cases[] = {{shell::kEnglish, "for 1 month", "1 month left"},
+                          {shell::kGerman, "f\xfcr 1 Monat", "noch 1 Monat"},
+                          {shell::kFrench, "pour 1 mois", "encore 1 mois"},
+                          {shell::kSpanish, "durante 1 mes", "queda 1 mes"}};
+    career.sponsorMonths[1] = 1;
+    nextPage();
+    nextChoice();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        shell::loadTexts(c.language);
+        career.sponsorActive[1] = 0;
+        frame();
+        EXPECT_TRUE(hl::lastFrameHasText(c.offer));
+        EXPECT_FALSE(hl::lastFrameHasText(std::string(c.offer) + "s"));
+        career.sponsorActive[1] = 1;
+        frame();
+        EXPECT_TRUE(hl::lastFrameHasText(c.left));
+    }
+    shell::loadTexts(shell::kEnglish);
+    nextChoice();
+    nextChoice();  // the offer page shows slot 0 again, as the next test expects
+}
+
 TEST_F(FinancesScreenTest, AcceptWithoutAnOfferIsRefusedAndPaysNothing) {
     nextPage();
     ASSERT_TRUE(drawn(469));

@@ -134,7 +134,7 @@ TEST_F(MarketScreenTest, HeaderClicksSortBySkillHighestFirstAndBySurname) {
 TEST_F(MarketScreenTest, ARowPicksItsBoxerAndARowBelowTheListPicksNobody) {
     click(500, 124 + 17 * 3 + 5);
     EXPECT_EQ(career.hireCandidate, career.marketList[3]);
-    EXPECT_TRUE(hl::lastFrameHasText(std::string(world::surnameOf(career.marketList[3])) + " Sam, age 24"));
+    EXPECT_TRUE(hl::lastFrameHasText("Sam " + std::string(world::surnameOf(career.marketList[3])) + ", age 24"));
     // A short list: its fifth row and below are empty.
     career.marketMinSkill[0] = 85;
     world::searchMarket();

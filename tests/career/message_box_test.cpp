@@ -49,9 +49,8 @@ protected:
         return false;
     }
 
-    std::string name(int b) {
-        return platform::formatText(shell::text(329), {world::surnameOf(b), world::firstNameOf(b)});
-    }
+    // First name, then surname, as every text names a boxer.
+    std::string name(int b) { return std::string(world::firstNameOf(b)) + " " + world::surnameOf(b); }
 };
 
 TEST_F(MessageBoxTest, LinesOfEachCodeWithTheirValues) {
@@ -102,6 +101,42 @@ TEST_F(MessageBoxTest, LinesOfEachCodeWithTheirValues) {
     EXPECT_EQ(std::get<0>(unknown[0]), shell::text(282));
 }
 
+// A count of 1 takes its own text ("1 year", "1 month"), in every language; the fixed words of the
+// messages are the player's language too.
+TEST_F(MessageBoxTest, CountsOfOneAndTheWordsOfEachLanguage) {
+    career.selectedBoxer = 41;
+    career.boxers[41].purseShare = 20;
+    struct Case {
+        int language;
+        const char* oneYear;
+        const char* twoYears;
+        const char* oneMonth;
+        const char* accident;
+    };
+    const Case cases[] = {
+        {shell::kEnglish, "You managed boxers for 1 year.", "You managed boxers for 2 years.",
+         "New terms: 1 month, 20% of each purse", "CAR ACCIDENT!"},
+        {shell::kGerman, "Sie waren 1 Jahr lang Manager.", "Sie waren 2 Jahre lang Manager.",
+         "Neue Bedingungen: 1 Monat, 20% Anteil", "AUTOUNFALL!"},
+        {shell::kFrench, "Vous avez \xe9t\xe9 manager pendant 1 an.", "Vous avez \xe9t\xe9 manager pendant 2 ans.",
+         "Nouveau: 1 mois, 20% de chaque bourse", "ACCIDENT!"},
+        {shell::kSpanish, "Has sido m\xe1nager durante 1 a\xf1o.", "Has sido m\xe1nager durante 2 a\xf1os.",
+         "Nuevo: 1 mes, 20% de cada bolsa", "\xa1" "ACCIDENTE!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        shell::loadTexts(c.language);
+        career.year = static_cast<int16_t>(platform::currentYear() + 1);
+        EXPECT_TRUE(has(drawBox(41), c.oneYear, 315));
+        career.year = static_cast<int16_t>(platform::currentYear() + 2);
+        EXPECT_TRUE(has(drawBox(41), c.twoYears, 315));
+        career.boxers[41].contractMonths = 1;
+        EXPECT_TRUE(has(drawBox(24), c.oneMonth, 330));
+        EXPECT_TRUE(has(drawBox(17), c.accident, 285));
+    }
+    shell::loadTexts(shell::kEnglish);
+}
+
 // Message 5 names the stable boxer booked against the opponent in the month the rankings screen chose,
 // also when another of the stable's boxers meets the same opponent in another month.
 TEST_F(MessageBoxTest, BookedOpponentLineNamesTheStableBoxerOfTheChosenMonth) {
@@ -128,12 +163,12 @@ TEST_F(MessageBoxTest, BookedOpponentLineNamesTheStableBoxerOfTheChosenMonth) {
     career.boxers[60].nation = 1;
     EXPECT_TRUE(has(drawBox(5),
                     platform::formatText("%s %s (rank %d)",
-                                         {world::surnameOf(60), world::firstNameOf(60), 9}),
+                                         {world::firstNameOf(60), world::surnameOf(60), 9}),
                     315));
     career::messageInputs.challengeMonth = 3;
     EXPECT_TRUE(has(drawBox(5),
                     platform::formatText("%s %s (rank %d)",
-                                         {world::surnameOf(61), world::firstNameOf(61), 12}),
+                                         {world::firstNameOf(61), world::surnameOf(61), 12}),
                     315));
     // Nobody booked against him then: the line stays empty; a free record with that date does not count.
     career.fights[0].boxerA = -1;

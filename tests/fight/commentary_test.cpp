@@ -1,6 +1,7 @@
 // The commentator: the graphics view's lines per event, the text-only view's log and its limits.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ using fight::bout;
 using fight::commentLog;
 using namespace fight_test;
 
-// Localized texts as their numbers with the conversions the real texts take.
+// Localized texts: the graphics view's as their numbers with the conversions the real texts take,
+// the text-only log's in English.
 const char* fakeText(int n) {
     static std::map<int, std::string> texts;
     if (texts.empty()) {
@@ -22,6 +24,18 @@ const char* fakeText(int n) {
         for (int k : {101, 102, 103, 105, 106, 108, 109, 111, 114, 117, 120}) texts[k] += "=%s";
         for (int k : {115, 121}) texts[k] += "=%d";
         texts[100] += "=%d/%d";
+        const char* log[] = {"%s and %s", "Round %d of %d starts!", "Weak %s by %s", "Feeble %s by %s",
+                             "%s by %s", "Fast %s by %s", "Powerful %s by %s", "%s is knocked down!",
+                             "%s wins the fight by K.O.!", "%s is bleeding, the referee stops the match!",
+                             "%s wins the fight by T.K.O.!", "%s gets back up!", "%s is ready to fight again!",
+                             "%s is moving away from %s!", "%s keeps the distance from %s"};
+        for (int k = 0; k < 15; ++k) texts[583 + k] = log[k];
+        const char* punches[8] = {"jab", "uppercut", "low punch", "high punch", "straight punch", "body punch",
+                                  "block", "head punch"};
+        for (int k = 0; k < 8; ++k) {
+            texts[598 + 2 * k] = std::string("left ") + punches[k];
+            texts[599 + 2 * k] = std::string("right ") + punches[k];
+        }
     }
     auto it = texts.find(n);
     return it == texts.end() ? "" : it->second.c_str();
@@ -112,9 +126,9 @@ TEST(GraphicCommentary, ABoxerKnownByHisFirstNameIsCalledByIt) {
 
 // One frame of the text-only view with event e pending; the line it wrote.
 fight::CommentLine logged(int e) {
-    fight::resetLog();
+    fight::resetLog(fakeText);
     bout.commentEvent = static_cast<int16_t>(e);
-    fight::textCommentary();
+    fight::textCommentary(fakeText);
     return commentLog.lines[1];
 }
 
@@ -129,9 +143,9 @@ TEST(TextCommentary, LinesOfTheEventsWithoutPunches) {
     const Case cases[] = {
         {7, 1, "Stone is knocked down!"},
         {8, 0, "Kell is knocked down!"},
-        {9, 2, "Kell win the fight by K.O.!"},
+        {9, 2, "Kell wins the fight by K.O.!"},
         {10, 2, "Stone is bleeding, the referee stops the match!"},
-        {11, 2, "Kell win the fight by T.K.O.!"},
+        {11, 2, "Kell wins the fight by T.K.O.!"},
         {12, 1, "Stone gets back up!"},
         {13, 0, "Kell is ready to fight again!"},
         {14, 0, "Stone is moving away from Kell!"},
@@ -161,7 +175,7 @@ TEST(TextCommentary, PunchLinesAndTheirDraws) {
     for (int side = 0; side < 2; ++side) {
         for (int k = 0; k < kTries; ++k) {
             const int e = side == 0 ? 1 + k % 3 : 4 + k % 3;
-            fight::resetLog();
+            fight::resetLog(fakeText);
             bout.commentEvent = static_cast<int16_t>(e);
             Lookahead ahead;
             const char* punch = punches[ahead.rnd(8)];
@@ -169,12 +183,12 @@ TEST(TextCommentary, PunchLinesAndTheirDraws) {
             const char* hand = orthodox ? (ahead.rnd(11) > 4 ? "right" : "left") : (ahead.rnd(11) > 4 ? "left" : "right");
             const int form = ahead.rnd(6) + 1;
             std::string prefix;
-            if (side == 0) prefix = form == 1 ? "weak " : form >= 4 ? "powerful " : "";
-            else prefix = form == 1 ? "weak " : form == 2 ? "feeble " : form == 4 ? "fast " : form >= 5 ? "powerful " : "";
-            powerful[side] += prefix == "powerful ";
-            fight::textCommentary();
-            const std::string expected =
-                prefix + hand + " " + punch + " by " + (side == 0 ? "Stone" : "Kell");
+            if (side == 0) prefix = form == 1 ? "Weak " : form >= 4 ? "Powerful " : "";
+            else prefix = form == 1 ? "Weak " : form == 2 ? "Feeble " : form == 4 ? "Fast " : form >= 5 ? "Powerful " : "";
+            powerful[side] += prefix == "Powerful ";
+            fight::textCommentary(fakeText);
+            std::string expected = prefix + hand + " " + punch + " by " + (side == 0 ? "Stone" : "Kell");
+            expected[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(expected[0])));  // "Left jab by"
             ASSERT_EQ(commentLog.lines[1].text, expected);
             EXPECT_EQ(commentLog.lines[1].kind, side == 0 ? 1 : 0);
             ASSERT_EQ(world::randomState(), ahead.state);
@@ -185,13 +199,38 @@ TEST(TextCommentary, PunchLinesAndTheirDraws) {
     EXPECT_NEAR(powerful[1] / double(kTries), 1.0 / 3.0, 0.06);
 }
 
+// The log's words come from the texts, and a line begins with a capital in Windows-1252 too:
+// a Spanish opening mark keeps its place before the capital.
+const char* frenchText(int n) {
+    static std::map<int, std::string> texts;
+    if (texts.empty()) {
+        texts = {{584, "\xa1le round %d sur %d commence!"}, {590, "%s est au tapis!"}};
+        for (int k = 585; k <= 589; ++k) texts[k] = "%s sign\xe9 %s";
+        for (int k = 598; k < 614; ++k) texts[k] = "\xe9norme coup";
+    }
+    auto it = texts.find(n);
+    return it == texts.end() ? "" : it->second.c_str();
+}
+
+TEST(TextCommentary, LinesInAnotherLanguageBeginWithACapital) {
+    fixture();
+    fight::resetLog(frenchText);
+    EXPECT_STREQ(commentLog.lines[0].text, "\xa1Le round 4 sur 10 commence!");
+    bout.commentEvent = 4;
+    fight::textCommentary(frenchText);
+    EXPECT_STREQ(commentLog.lines[1].text, "\xc9norme coup sign\xe9 Kell");
+    bout.commentEvent = 8;
+    fight::textCommentary(frenchText);
+    EXPECT_STREQ(commentLog.lines[2].text, "Kell est au tapis!");
+}
+
 TEST(TextCommentary, TheRoundStartsWithItsLine) {
     fixture();
     commentLog.count = 40;
     commentLog.scroll = 20;
     commentLog.lines[30].kind = 1;
     bout.continueClicked = bout.boutOver = true;
-    fight::resetLog();
+    fight::resetLog(fakeText);
     EXPECT_STREQ(commentLog.lines[0].text, "Round 4 of 10 starts!");
     EXPECT_EQ(commentLog.lines[0].kind, 2);
     EXPECT_EQ(commentLog.lines[0].time, 180);
@@ -204,9 +243,9 @@ TEST(TextCommentary, TheRoundStartsWithItsLine) {
 
 TEST(TextCommentary, CrowdNoiseWritesNothingButShowsTheStatusLines) {
     fixture();
-    fight::resetLog();
+    fight::resetLog(fakeText);
     bout.commentEvent = 0;
-    const fight::TextFrame frame = fight::textCommentary();
+    const fight::TextFrame frame = fight::textCommentary(fakeText);
     EXPECT_TRUE(frame.statusLines);
     EXPECT_EQ(commentLog.count, 1);
     EXPECT_EQ(commentLog.lines[1].kind, -1);
@@ -214,36 +253,36 @@ TEST(TextCommentary, CrowdNoiseWritesNothingButShowsTheStatusLines) {
 
     // No status lines during a count, after the final bell or at the end of the round.
     bout.refCount = 5;
-    EXPECT_FALSE(fight::textCommentary().statusLines);
+    EXPECT_FALSE(fight::textCommentary(fakeText).statusLines);
     bout.refCount = fight::kFighting;
     bout.roundClock = 0;
-    EXPECT_FALSE(fight::textCommentary().statusLines);
+    EXPECT_FALSE(fight::textCommentary(fakeText).statusLines);
 }
 
 TEST(TextCommentary, TheNewestLineStaysInView) {
     fixture();
-    fight::resetLog();
+    fight::resetLog(fakeText);
     for (int k = 0; k < 14; ++k) {
         bout.commentEvent = 7;
-        fight::textCommentary();
+        fight::textCommentary(fakeText);
     }
     EXPECT_EQ(commentLog.count, 15);
     EXPECT_EQ(commentLog.scroll, 4);  // lines 4..15 shown: the newest, 14, among them
     EXPECT_TRUE(fight::scrollLogUp());
     EXPECT_FALSE(fight::scrollLogDown() && fight::scrollLogDown());
     EXPECT_EQ(commentLog.scroll, 3);  // down stops at count - 12
-    fight::resetLog();
+    fight::resetLog(fakeText);
     EXPECT_FALSE(fight::scrollLogUp());
     EXPECT_FALSE(fight::scrollLogDown());
 }
 
 TEST(TextCommentary, ALongRoundKeepsTheNewestHundredLines) {
     fixture();
-    fight::resetLog();
+    fight::resetLog(fakeText);
     for (int k = 0; k < 250; ++k) {
         bout.roundClock = static_cast<int16_t>(180 - k % 180);
         bout.commentEvent = static_cast<int16_t>(k % 2 ? 7 : 8);
-        fight::textCommentary();
+        fight::textCommentary(fakeText);
         ASSERT_LT(commentLog.count, fight::kLogLines);
     }
     // 251 lines were written; the log holds the last 99 and the line being written.
@@ -260,33 +299,33 @@ TEST(TextCommentary, ALongRoundKeepsTheNewestHundredLines) {
 TEST(TextCommentary, AfterTheFinalBellTheLastLineFollowsTheFinalEvent) {
     fixture();
     world::career.fights[0].winner = kBoxerA;
-    fight::resetLog();
+    fight::resetLog(fakeText);
     bout.boutOver = true;
     bout.refCount = 100;
     bout.commentEvent = 10;
-    fight::TextFrame frame = fight::textCommentary();
+    fight::TextFrame frame = fight::textCommentary(fakeText);
     EXPECT_STREQ(commentLog.lines[1].text, "Stone is bleeding, the referee stops the match!");
     EXPECT_EQ(frame.endLabel, fight::EndLabel::FightOver);
     bout.commentEvent = 11;
-    frame = fight::textCommentary();
+    frame = fight::textCommentary(fakeText);
     EXPECT_EQ(commentLog.count, 1);
-    EXPECT_STREQ(commentLog.lines[1].text, "Kell win the fight by T.K.O.!");
+    EXPECT_STREQ(commentLog.lines[1].text, "Kell wins the fight by T.K.O.!");
     EXPECT_EQ(bout.commentEvent, 11);
     EXPECT_FALSE(frame.statusLines);
 }
 
 TEST(TextCommentary, EndLabels) {
     fixture();
-    fight::resetLog();
-    EXPECT_EQ(fight::textCommentary().endLabel, fight::EndLabel::None);
+    fight::resetLog(fakeText);
+    EXPECT_EQ(fight::textCommentary(fakeText).endLabel, fight::EndLabel::None);
     bout.roundClock = 0;
-    EXPECT_EQ(fight::textCommentary().endLabel, fight::EndLabel::RoundOver);
+    EXPECT_EQ(fight::textCommentary(fakeText).endLabel, fight::EndLabel::RoundOver);
     world::career.fights[0].winner = world::kDrawWinner;
-    EXPECT_EQ(fight::textCommentary().endLabel, fight::EndLabel::FightOver);
+    EXPECT_EQ(fight::textCommentary(fakeText).endLabel, fight::EndLabel::FightOver);
     bout.roundClock = 50;
     bout.refCount = 10;
     world::career.fights[0].winner = kBoxerB;
-    EXPECT_EQ(fight::textCommentary().endLabel, fight::EndLabel::FightOver);
+    EXPECT_EQ(fight::textCommentary(fakeText).endLabel, fight::EndLabel::FightOver);
 }
 
 // The longest names fit the longest line; the time shows minutes and seconds.

@@ -204,6 +204,9 @@ TEST_F(StableRulesTest, HistoryRowsNewestRecordFirstAndOnlyFought) {
     world::setField(world::refs.firstNames[1].name, "Marco");
     world::setField(world::refs.surnames[1].name, "Duarte");
     world::setField(shell::texts.monthAbbrev[2], "Mar");
+    const char* words[] = {"VICTORY by",       "DRAW by",           "LOST by",           "K.O. in round %d",
+                           "T.K.O. in round %d", "Unanim.Dec. (%d-%d)", "Split Dec. (%d-%d)"};
+    for (int n = 563; n <= 569; ++n) world::setField(shell::texts.text[n], words[n - 563]);
     world::Boxer& them = career.boxers[200];
     them.firstName = 1;
     them.surname = 1;
@@ -235,9 +238,9 @@ TEST_F(StableRulesTest, HistoryRowsNewestRecordFirstAndOnlyFought) {
     stable::HistoryRow rows[stable::kHistoryRows];
     ASSERT_EQ(stable::historyRows(100, rows), 7);
     const char* results[] = {
-        "VICTORY by K.O. at 3 round",     "VICTORY by T.K.O. at 7 round", "VICTORY by Split Dec. (96-93)",
+        "VICTORY by K.O. in round 3",     "VICTORY by T.K.O. in round 7", "VICTORY by Split Dec. (96-93)",
         "LOST by Unanim.Dec. (90-98)",    "DRAW by Split Dec. (95-95)",   "DRAW by Unanim.Dec. (96-95)",
-        "LOST by K.O. at 5 round",
+        "LOST by K.O. in round 5",
     };
     const stable::Outcome outcomes[] = {stable::Outcome::Win,  stable::Outcome::Win,  stable::Outcome::Win,
                                         stable::Outcome::Loss, stable::Outcome::Draw, stable::Outcome::Draw,
@@ -252,8 +255,8 @@ TEST_F(StableRulesTest, HistoryRowsNewestRecordFirstAndOnlyFought) {
     for (int i = 0; i < 5; ++i) fought(100 + i, 100, 1, 0, 0, 0, 0);
     ASSERT_EQ(stable::historyRows(100, rows), stable::kHistoryRows);
     EXPECT_EQ(rows[0].date, "(Mar/2031) vs. Marco");
-    EXPECT_EQ(rows[6].result, "LOST by K.O. at 5 round");  // fight 3000, then the highest of the five
-    EXPECT_EQ(rows[7].result, "VICTORY by K.O. at 1 round");
+    EXPECT_EQ(rows[6].result, "LOST by K.O. in round 5");  // fight 3000, then the highest of the five
+    EXPECT_EQ(rows[7].result, "VICTORY by K.O. in round 1");
 }
 
 }  // namespace

@@ -292,7 +292,7 @@ TEST_F(StatusBarTest, TutorialShowsOnlyOnItsScreenWithNoMessagePending) {
         world::process.pendingMessage = c.pending;
         mark();
         drawTutorial();
-        EXPECT_EQ(drew(tutorialStep(c.step).title), c.shown);
+        EXPECT_EQ(drew(text(tutorialStep(c.step).title)), c.shown);
     }
 }
 

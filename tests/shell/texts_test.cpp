@@ -100,5 +100,45 @@ TEST_F(TextsTest, AnUnknownLanguageOrAMissingFileLeavesEverythingEmpty) {
     EXPECT_STREQ(text(kTextCount), "");
 }
 
+// The game's own file fills every text of the table in every language, the last of our own too.
+TEST_F(TextsTest, TheGamesFileFillsTheWholeTable) {
+    for (int language : {kEnglish, kGerman, kFrench, kSpanish}) {
+        loadTexts(language);
+        EXPECT_EQ(texts.language, language);
+        EXPECT_STRNE(text(kGameTextCount), "") << language;
+        EXPECT_STRNE(text(kTextCount - 1), "") << language;
+    }
+    loadTexts(4);
+    EXPECT_EQ(texts.language, -1);
+}
+
+// A tutorial body of several texts: joined by single spaces, empty texts left out, "\n" a line
+// break and "\s" a space; any other backslash stays.
+TEST_F(TextsTest, JoinedTextsAndTheirEscapes) {
+    file("[20]\r\nEng=First line.\\n\r\n[21]\r\nEng=\\nSecond\r\n[22]\r\nEng=\r\n[23]\r\nEng=end.\\s\r\n"
+         "[24]\r\nEng=a\\b\r\n");
+    loadTexts(kEnglish);
+    EXPECT_EQ(joinedText(20, 23), "First line.\n \nSecond end. ");
+    EXPECT_EQ(joinedText(24, 24), "a\\b");
+    EXPECT_EQ(joinedText(22, 22), "");
+    EXPECT_EQ(joinedText(23, 20), "");
+}
+
+// "1 month" where the count is 1; French says "0 an" too.
+TEST_F(TextsTest, ACountOfOneTakesItsOwnText) {
+    file("[30]\r\nEng=%d months\r\nFre=%d ans\r\n[31]\r\nEng=%d month\r\nFre=%d an\r\n");
+    struct Case {
+        int language, count;
+        const char* expected;
+    };
+    const Case cases[] = {{kEnglish, 1, "%d month"}, {kEnglish, 0, "%d months"}, {kEnglish, 2, "%d months"},
+                          {kEnglish, -1, "%d months"}, {kFrench, 1, "%d an"}, {kFrench, 0, "%d an"},
+                          {kFrench, 2, "%d ans"}};
+    for (const Case& c : cases) {
+        loadTexts(c.language);
+        EXPECT_STREQ(countText(30, 31, c.count), c.expected) << c.language << " " << c.count;
+    }
+}
+
 }  // namespace
 }  // namespace shell_test

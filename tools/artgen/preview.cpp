@@ -41,6 +41,11 @@ bool fontPreviews(const std::filesystem::path& dir, const Canvas& sheet) {
         ("M\xFCller, J\xFCrgen  K\xE4mpfer  \xD6sterreich  \xC4rger  \xDC" "berblick"),
         "Citt\xE0 perch\xE8 cos\xEC per\xF2 pi\xF9 - \"Round 12\" 'KO' 3/12 + 5 = 8",
         "Available game options   Start game in fullscreen",
+        "\xE9\xEA\xEB\xE2\xE1\xE7\xEE\xEF\xED\xF4\xF3\xFB\xFA\xFF\xF1\x9C\xDF \xBF? \xA1! \xABoui\xBB",
+        "\xC9\xC8\xCA\xC0\xC2\xC1\xC7\xCE\xCD\xD4\xD3\xDB\xD9\xDA\xD1\x8C \xC9t\xC9 \xC0 \xC7" "A",
+        "La f\xE9" "d\xE9ration s'est r\xE9unie. T\xE9l\xE9, ma\xEEtre, no\xEBl, c\x9Cur, \xE0 bient\xF4t",
+        "\xBFQui\xE9n gan\xF3? \xA1" "El ni\xF1o! A\xF1o, cami\xF3n, m\xE1s, ra\xEDz, \xFAltimo",
+        "Gro\xDF" "e Stra\xDF" "e, Ma\xDF, wei\xDF, Fu\xDF" "ball - \xC9lan, \xC1" "frica, \xCDndice, \xD3scar",
     };
     const int lineStep = 16;
     const int n = static_cast<int>(std::size(lines));

@@ -2,10 +2,10 @@
 """Writes data/languages.ini from texts.txt.
 
 texts.txt holds one line per text number, "number|English|German|French|Spanish", in UTF-8 with
-each language's own spelling. The game's bitmap font draws only a small set of characters, so
-letters outside it are folded to their plain forms here (é -> e, ñ -> n, ß -> ss, ...); German
-umlauts and the grave accents à è ì ò ù are kept. The result is written in Windows-1252 with
-CR LF line ends, one section [N] per text with the keys Eng, Ger, Fre and Spa.
+each language's own spelling. Every letter the game's font has a glyph for (the table in
+src/shell/glyphs.cpp) is kept; the few it lacks are folded to their plain forms here (Ì -> I,
+typographic quotes and dashes -> ' " -). The result is written in Windows-1252 with CR LF line ends,
+one section [N] per text with the keys Eng, Ger, Fre and Spa: the game's 556 texts, then our own.
 
 Usage: build_ini.py [--source FILE] [--out FILE]
 """
@@ -18,20 +18,19 @@ HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_SOURCE = HERE / "texts.txt"
 DEFAULT_OUT = HERE.parent.parent / "data" / "languages.ini"
 
-TEXT_COUNT = 556
-# Texts the game's additions bring, after its own: numbers from 556 up to this, with gaps allowed
-# between the blocks of different additions.
-LAST_ADDITION = 999
+sys.path.insert(0, str(HERE))
+import font_glyphs  # noqa: E402
+
+TEXT_COUNT = 752  # 556 texts of the game, then our own from 556 on
 KEYS = ("Eng", "Ger", "Fre", "Spa")
 MAX_BYTES = 127
+# Texts that may hold the escapes \n (a line break) and \s (a space): the tutorial's.
+ESCAPED_TEXTS = range(619, 652)
 
 # Everything the font has a glyph for.
-FONT_CHARS = set(
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
-    "!?:.,<>$\"'()%/+=- üöäÜÖÄàèìòù"
-)
+FONT_CHARS = set(font_glyphs.advances())
 
-# Letters the font lacks, folded to what it can draw. Marks that only open a sentence in
+# Letters the font may lack, folded to what it can draw. Marks that only open a sentence in
 # Spanish (¿ ¡) are dropped.
 FOLD = {
     "á": "a", "â": "a", "ã": "a", "å": "a", "Á": "A", "Â": "A", "À": "A", "Ã": "A",
@@ -47,20 +46,22 @@ FOLD = {
 }
 
 
-# Spanish words lose their meaning when ñ becomes n (año -> ano), so the Spanish texts are
-# written around it.
-NO_FOLD = {"Spa": "ñÑ"}
+# Letters that must never be folded: a word loses its meaning (año -> ano), or the spelling is wrong
+# (Straße -> Strasse is Swiss, not German).
+NO_FOLD = {"Spa": "ñÑ", "Ger": "ß", "Fre": "éèêçœ"}
 
 
 class SourceError(Exception):
     pass
 
 
-def fold(text):
+def fold(text, escapes=False):
     """The text as the font can draw it; raises SourceError for a character with no fold."""
     out = []
-    for ch in text:
-        if ch in FONT_CHARS:
+    for i, ch in enumerate(text):
+        if escapes and ch == "\\" and text[i + 1:i + 2] in ("n", "s"):
+            out.append(ch)
+        elif ch in FONT_CHARS:
             out.append(ch)
         elif ch in FOLD:
             out.append(FOLD[ch])
@@ -70,9 +71,8 @@ def fold(text):
 
 
 def read_source(path):
-    """Returns a list of tuples of four folded values, index = text number: every one of the game's
-    TEXT_COUNT texts, then the additions' (None where an addition's block leaves a gap)."""
-    texts = [None] * (LAST_ADDITION + 1)
+    """Returns a list of TEXT_COUNT tuples of four folded values, index = text number."""
+    texts = [None] * TEXT_COUNT
     for lineno, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not raw.strip() or raw.startswith("#"):
             continue
@@ -81,19 +81,19 @@ def read_source(path):
         if len(fields) != 1 + len(KEYS):
             raise SourceError(f"{where}: expected {1 + len(KEYS)} fields, found {len(fields)}")
         number = fields[0].strip()
-        if not number.isdigit() or int(number) > LAST_ADDITION:
+        if not number.isdigit() or int(number) >= TEXT_COUNT:
             raise SourceError(f"{where}: bad text number {number!r}")
         n = int(number)
         if texts[n] is not None:
             raise SourceError(f"{where}: text {n} given twice")
         values = []
         for key, value in zip(KEYS, fields[1:]):
-            avoid = [ch for ch in value if ch in NO_FOLD.get(key, "")]
+            avoid = [ch for ch in value if ch in NO_FOLD.get(key, "") and ch not in FONT_CHARS]
             if avoid:
-                raise SourceError(f"{where} [{n}] {key}: write around {avoid[0]!r}, the font has "
-                                  "no glyph for it and folding it changes the word")
+                raise SourceError(f"{where} [{n}] {key}: the font has no glyph for {avoid[0]!r} "
+                                  "and folding it would misspell the word")
             try:
-                folded = fold(value)
+                folded = fold(value, n in ESCAPED_TEXTS)
             except SourceError as err:
                 raise SourceError(f"{where} [{n}] {key}: {err}") from None
             if folded != folded.strip():
@@ -102,19 +102,15 @@ def read_source(path):
                 raise SourceError(f"{where} [{n}] {key}: longer than {MAX_BYTES} bytes")
             values.append(folded)
         texts[n] = tuple(values)
-    missing = [n for n, t in enumerate(texts[:TEXT_COUNT]) if t is None]
+    missing = [n for n, t in enumerate(texts) if t is None]
     if missing:
         raise SourceError(f"texts missing from {path.name}: {missing}")
-    while texts and texts[-1] is None:
-        texts.pop()
     return texts
 
 
 def render(texts):
     lines = []
     for n, values in enumerate(texts):
-        if values is None:
-            continue
         lines.append(f"[{n}]")
         lines.extend(f"{key}={value}" for key, value in zip(KEYS, values))
     return ("\r\n".join(lines) + "\r\n").encode("cp1252")
@@ -132,7 +128,7 @@ def main():
         return 1
     args.out.parent.mkdir(parents=True, exist_ok=True)
     args.out.write_bytes(render(texts))
-    print(f"wrote {args.out} ({sum(t is not None for t in texts)} texts)")
+    print(f"wrote {args.out} ({TEXT_COUNT} texts)")
     return 0
 
 
