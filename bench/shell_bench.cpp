@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "shell/buttons.h"
+#include "shell/focus.h"
 #include "shell/program.h"
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
@@ -74,6 +75,54 @@ void BM_MainLoopPass(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_MainLoopPass);
+
+// The controller's share of a frame at its worst: every one of the 49 buttons live and 64 click
+// areas declared, gathered into reading order, and a d-pad snap from each in every direction.
+void BM_FocusTargetsAndSnaps(benchmark::State& state) {
+    platform::headless::install(0);
+    shell::ScreenTable table{};
+    table[shell::kCalendar] = {nullptr, nullptr, nullptr, {}, {}, [](shell::FocusAreas& areas) {
+        for (int i = 0; i < shell::FocusAreas::kMax; ++i)
+            areas.add({static_cast<int16_t>(20 + 12 * (i % 8)), static_cast<int16_t>(100 + 20 * (i / 8)),
+                       static_cast<int16_t>(30 + 12 * (i % 8)), static_cast<int16_t>(115 + 20 * (i / 8))});
+    }};
+    shell::registerScreens(table);
+    shell::resetShellState();
+    shell::goToScreen(shell::kCalendar);
+    for (int id = 1; id < shell::kButtonRecords; ++id) shell::defineButton(id, 0, 0, 10, 10, 12 * id, 500, 1, 1, 6);
+    shell::buttons.buttonCount = shell::kButtonRecords;
+    for (auto _ : state) {
+        const shell::FocusTargets t = shell::collectTargets();
+        int sum = 0;
+        for (const shell::FocusTarget& target : t.all())
+            for (shell::Direction d : {shell::Direction::Up, shell::Direction::Down, shell::Direction::Left,
+                                       shell::Direction::Right})
+                sum += shell::snapTarget(t.all(), target.rect.x1 + 2, target.rect.y1 + 2, d);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["targets"] = shell::collectTargets().count;
+    shell::registerScreens(shell::ScreenTable{});
+}
+BENCHMARK(BM_FocusTargetsAndSnaps);
+
+// One frame's focus step with a controller connected and nothing pressed: what every frame pays.
+void BM_FocusFrameIdle(benchmark::State& state) {
+    platform::headless::install(0);
+    shell::ScreenTable table{};
+    table[shell::kCalendar] = {nullptr, nullptr, nullptr};
+    shell::registerScreens(table);
+    shell::resetShellState();
+    shell::resetFocus();
+    shell::goToScreen(shell::kCalendar);
+    for (int id = 1; id < shell::kButtonRecords; ++id) shell::defineButton(id, 0, 0, 10, 10, 12 * id, 500, 1, 1, 6);
+    shell::buttons.buttonCount = shell::kButtonRecords;
+    platform::PadState pad;
+    pad.connected = true;
+    platform::headless::setPad(pad);
+    for (auto _ : state) shell::focusFrame();
+    shell::registerScreens(shell::ScreenTable{});
+}
+BENCHMARK(BM_FocusFrameIdle);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "platform/system.h"
+#include "shell/device_texts.h"
 #include "shell/resources.h"
 #include "shell/slots.h"
 #include "shell/texts.h"
@@ -128,7 +129,7 @@ std::string bookedAgainst() {
 }
 
 std::string lineText(const Line& line) {
-    const char* t = shell::text(line.text);
+    const char* t = shell::helpText(line.text);  // a line that says click names the controller's button
     switch (line.arg) {
         case Arg::None: return {};
         case Arg::Text: return t;

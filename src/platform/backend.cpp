@@ -16,6 +16,14 @@ std::unique_ptr<Backend> active;
 EventCallback eventCallback = nullptr;
 }  // namespace
 
+// pad.cpp: what the controller and the keyboard add to the mouse and the keys.
+bool tappedKey(int key);
+void untapKey(int key);
+void pointer(int& x, int& y);
+bool syntheticLeftDown();
+bool padHoldsKey(int key);
+void waitPadKeyUp(int key);
+
 Backend& backend() {
     if (!active) headless::install(0);
     return *active;
@@ -33,11 +41,27 @@ bool deliverEvent(const WindowEvent& event) {
 uint32_t millis() { return backend().millis(); }
 void sleepMs(uint32_t ms) { backend().sleepMs(ms); }
 
-bool isKeyDown(int k) { return backend().isKeyDown(k); }
-void waitKeyUp(int k) { backend().waitKeyUp(k); }
-int mouseX() { return backend().mouseX(); }
-int mouseY() { return backend().mouseY(); }
-bool leftButtonDown() { return backend().leftButtonDown(); }
+// A key that holds the left button is the button, not a key, while it does.
+bool isKeyDown(int k) {
+    return tappedKey(k) || padHoldsKey(k) || (k != clickKey() && backend().isKeyDown(k));
+}
+bool keyHeld(int k) { return backend().isKeyDown(k); }
+void waitKeyUp(int k) {
+    untapKey(k);
+    backend().waitKeyUp(k);
+    waitPadKeyUp(k);
+}
+int mouseX() {
+    int x = 0, y = 0;
+    pointer(x, y);
+    return x;
+}
+int mouseY() {
+    int x = 0, y = 0;
+    pointer(x, y);
+    return y;
+}
+bool leftButtonDown() { return backend().leftButtonDown() || syntheticLeftDown(); }
 int takeWheel() { return backend().takeWheel(); }
 bool rightButtonDown() { return backend().rightButtonDown(); }
 void showSystemCursor() { backend().showSystemCursor(true); }
@@ -54,6 +78,13 @@ int currentYear() {
     std::tm parts{};
     localtime_r(&now, &parts);
     return parts.tm_year + 1900;
+}
+
+void Backend::waitPadRelease(int button) {
+    while (button >= 0 && button < pad::Count && padState().buttons[static_cast<size_t>(button)]) {
+        if (windowClosed()) return;
+        pumpEvent();
+    }
 }
 
 std::string Backend::userDataFolder() { return xdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pad.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -68,6 +69,10 @@ public:
     virtual int takeWheel() { return 0; }
     virtual bool rightButtonDown() = 0;
     virtual void showSystemCursor(bool show) = 0;
+    // The first connected game controller; none by default.
+    virtual PadState padState() { return {}; }
+    // Waits until the controller's button is let go, as waitKeyUp does for a key.
+    virtual void waitPadRelease(int button);
 
     // Time.
     virtual uint32_t millis() = 0;

@@ -46,6 +46,8 @@ constexpr int kThumbTenths = 44;
 constexpr int16_t kCheatMoney = 10000, kCheatReputation = 6;
 constexpr int kTextTrack = 423;
 constexpr int kTextStartingCash = 556, kTextDefaultName = 557;
+// Where a controller player's letter row for the name goes.
+constexpr int kLetterRowX = 50, kLetterRowY = 140;
 
 CreateManagerView& view = createManagerView;
 
@@ -300,6 +302,24 @@ void input() {
     handleSpots();
 }
 
+// The age and skill spots, the open nation list's rows, and the letter row for a controller.
+void focusAreas(shell::FocusAreas& areas) {
+    if (view.nationListOpen) {
+        for (int k = 0; k < kListRows; ++k) {
+            const int y1 = kListTop + sheet::kListRowHeight * k;
+            areas.add({kListX1, static_cast<int16_t>(y1), kListX2, static_cast<int16_t>(std::min(y1 + 19, kClickBottom))});
+        }
+    } else {
+        for (const Spot& s : {kAgeMinus, kAgePlus}) areas.add({s.x1, s.y1, s.x2, s.y2});
+        for (int row = 0; row < 5; ++row) {
+            const int16_t y1 = kSkillSpotY[row][0], y2 = kSkillSpotY[row][1];
+            areas.add({kSkillMinusX1, y1, kSkillMinusX2, y2});
+            areas.add({kSkillPlusX1, y1, kSkillPlusX2, y2});
+        }
+    }
+    shell::letterRow(areas, kLetterRowX, kLetterRowY);
+}
+
 }  // namespace
 
 namespace create {
@@ -333,6 +353,6 @@ const char* cheatName() {
 
 }  // namespace create
 
-const shell::ScreenEntry kCreateManagerScreen{setUp, draw, input, kHelp};
+const shell::ScreenEntry kCreateManagerScreen{setUp, draw, input, kHelp, {}, focusAreas};
 
 }  // namespace screens

@@ -323,6 +323,17 @@ constexpr Help kHelp[] = {
 
 }  // namespace
 
-const shell::ScreenEntry kFightScreen{setUp, draw, input, kHelp};
+namespace {
+// The commentary area goes on after a round; the triggers scroll the log.
+void focusAreas(shell::FocusAreas& areas) {
+    const art::Region area = room::kCommentary;
+    areas.add({static_cast<int16_t>(area.x), static_cast<int16_t>(area.y), static_cast<int16_t>(area.x2()),
+               static_cast<int16_t>(area.y2())});
+    areas.pageButton(kScrollUp, shell::AreaRole::PageBack);
+    areas.pageButton(kScrollDown, shell::AreaRole::PageForward);
+}
+}  // namespace
+
+const shell::ScreenEntry kFightScreen{setUp, draw, input, kHelp, {}, focusAreas};
 
 }  // namespace screens

@@ -10,6 +10,7 @@
 #include "fight/booking.h"
 #include "fight/bout_state.h"
 #include "platform/format.h"
+#include "shell/device_texts.h"
 #include "shell/buttons.h"
 #include "shell/resources.h"
 #include "shell/slots.h"
@@ -96,11 +97,16 @@ void draw() {
         methodLine(f, f.pointsA < f.pointsB);
         line(purse, 550);
     }
-    line(shell::text(kTextContinue), 580);
+    line(shell::helpText(kTextContinue), 580);
 }
 
 }  // namespace
 
-const shell::ScreenEntry kFightResultScreen{setUp, draw, input};
+namespace {
+// A click anywhere goes on: the line that says so.
+void focusAreas(shell::FocusAreas& areas) { areas.add({200, 576, 600, 596}); }
+}  // namespace
+
+const shell::ScreenEntry kFightResultScreen{setUp, draw, input, {}, {}, focusAreas};
 
 }  // namespace screens

@@ -419,6 +419,14 @@ void input() { shell::dispatchClick(kClicks); }
 
 }  // namespace
 
-const shell::ScreenEntry kFinancesScreen{setUp, draw, input, kHelp, kTutorial};
+namespace {
+// The page buttons on the triggers.
+void focusAreas(shell::FocusAreas& areas) {
+    areas.pageButton(kPreviousPage, shell::AreaRole::PageBack);
+    areas.pageButton(kNextPage, shell::AreaRole::PageForward);
+}
+}  // namespace
+
+const shell::ScreenEntry kFinancesScreen{setUp, draw, input, kHelp, kTutorial, focusAreas};
 
 }  // namespace screens

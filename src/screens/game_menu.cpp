@@ -125,8 +125,14 @@ void input() {
         selectedSaveSlot = static_cast<int16_t>((shell::buttons.mouseY - 149) / 20);
 }
 
+// The ten slot titles: a click picks the slot.
+void focusAreas(shell::FocusAreas& areas) {
+    for (int n = 0; n < world::kSlotCount; ++n)
+        areas.add({262, static_cast<int16_t>(151 + 20 * n), 530, static_cast<int16_t>(166 + 20 * n)});
+}
+
 }  // namespace
 
-const shell::ScreenEntry kGameMenuScreen{setUp, draw, input};
+const shell::ScreenEntry kGameMenuScreen{setUp, draw, input, {}, {}, focusAreas};
 
 }  // namespace screens

@@ -451,8 +451,26 @@ void input() {
     if (clickList() || clickHeader() || shell::dispatchClick(kClicks)) defineFlags();
 }
 
+// The list's rows that hold a boxer, the column heads that sort it, and the page buttons on the
+// triggers.
+void focusAreas(shell::FocusAreas& areas) {
+    for (int row = 0; row < 19; ++row) {
+        const int position = career::listPosition(career.marketPage, row, career.marketLast);
+        if (position < 0 || !validBoxer(career.marketList[position])) continue;
+        const int y1 = 124 + 17 * row;
+        areas.add({433, static_cast<int16_t>(y1), 755, static_cast<int16_t>(y1 + 16)});
+    }
+    if (career.marketLast >= 0) {
+        areas.add({430, 100, 556, 118});
+        for (int k = 0; k < 7; ++k)
+            areas.add({static_cast<int16_t>(560 + 28 * k), 100, static_cast<int16_t>(560 + 28 * k + 27), 118});
+    }
+    areas.pageButton(kPreviousPage, shell::AreaRole::PageBack);
+    areas.pageButton(kNextPage, shell::AreaRole::PageForward);
+}
+
 }  // namespace
 
-const shell::ScreenEntry kMarketScreen{setUp, draw, input, kHelp};
+const shell::ScreenEntry kMarketScreen{setUp, draw, input, kHelp, {}, focusAreas};
 
 }  // namespace screens

@@ -373,8 +373,20 @@ void input() {
     shell::dispatchClick(kClicks);
 }
 
+// The list's rows that hold a boxer, and the page buttons on the triggers.
+void focusAreas(shell::FocusAreas& areas) {
+    for (int e = 0; e < booking::kPageRows; ++e) {
+        const int p = data.page + e;
+        if (p >= world::kRankedLimit || !validBoxer(career.rankingsList[p])) continue;
+        const int y1 = kListY1 + kRowHeight * e;
+        areas.add({kListX1, static_cast<int16_t>(y1), kListMouseX2, static_cast<int16_t>(y1 + 16)});
+    }
+    areas.pageButton(kPreviousPage, shell::AreaRole::PageBack);
+    areas.pageButton(kNextPage, shell::AreaRole::PageForward);
+}
+
 }  // namespace
 
-const shell::ScreenEntry kRankingsScreen{setUp, draw, input, kHelp, kTutorial};
+const shell::ScreenEntry kRankingsScreen{setUp, draw, input, kHelp, kTutorial, focusAreas};
 
 }  // namespace screens

@@ -8,6 +8,7 @@
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/buttons.h"
+#include "shell/focus.h"
 #include "shell/prefs.h"
 #include "shell/press_guard.h"
 #include "shell/recorder.h"
@@ -94,6 +95,7 @@ void resetProgramState() {
     buttons = ButtonTable{};
     textEntry = TextEntry{};
     prefs = Preferences{};
+    resetFocus();
 }
 
 void releaseWindowResources() {
@@ -115,6 +117,7 @@ int finish(platform::GameWindow* w, bool closedByPlayer) {
 
 bool launcherLoopPass(platform::GameWindow& w) {
     w.clearScreen(false);
+    focusFrame();  // the controller and the keys place the pointer and tap keys first
     placeSystemCursor(kLauncherWidth, kLauncherHeight);
     if (platform::isKeyDown(platform::key::Escape)) {
         waitKeyRelease(platform::key::Escape);
@@ -124,6 +127,7 @@ bool launcherLoopPass(platform::GameWindow& w) {
     w.clearScreen(true);
     drawScreen();
     handleInput();
+    drawFocus();
     drawMouseCursor();
     present(w);
     return true;
@@ -132,12 +136,14 @@ bool launcherLoopPass(platform::GameWindow& w) {
 bool mainLoopPass(platform::GameWindow& w) {
     w.clearScreen(false);
     placeSystemCursor(kGameWidth, kGameHeight);
+    focusFrame();  // the controller and the keys place the pointer and tap keys first
     handleGlobalKeys(w);
     if (state.quitRequested) return false;
     w.clearScreen(true);
     drawScreen();
     handleInput();
     placeSystemCursor(kGameWidth, kGameHeight);
+    drawFocus();
     drawMouseCursor();
     present(w);
     return true;
@@ -150,6 +156,7 @@ int runProgram() {
     // An installed game keeps the player's files in the user's data folder.
     platform::chooseUserBase(platform::appBase(), platform::userDataFolder());
     readPrefs();
+    readPlayerSettings();  // settings.ini beside the prefs: the pointer speed, the controller
     platform::hideSystemCursor();
     loadSoundTable();
     const uint32_t seed = platform::millis();

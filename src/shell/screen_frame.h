@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "shell/focus.h"
 #include "shell/screen_kit.h"
 
 namespace platform {
@@ -20,6 +21,8 @@ struct ScreenEntry {
     void (*input)() = nullptr;
     std::span<const Help> help{};                  // drawn by the status bar
     std::span<const TutorialStep> tutorial{};      // the tutorial steps shown on this screen
+    // The click areas that are not buttons, for the controller's and the keyboard's focus.
+    void (*focusAreas)(FocusAreas&) = nullptr;
 };
 
 // Entries 1..12 are the screens; entry 0 is never used.

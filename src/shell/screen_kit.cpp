@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/device_texts.h"
 #include "shell/resources.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
@@ -38,7 +39,7 @@ void drawHelp(std::span<const Help> help) {
                                  : mouseIn(h.a, h.b, h.c, h.d);
         if (!applies) continue;
         for (const HelpText& line : h.lines)
-            if (line.text >= 0) font().textCentered(text(line.text), h.centreX1, h.centreX2, line.y);
+            if (line.text >= 0) font().textCentered(helpText(line.text), h.centreX1, h.centreX2, line.y);
         if (h.extra) h.extra();
     }
 }

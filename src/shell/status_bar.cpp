@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "shell/buttons.h"
+#include "shell/device_texts.h"
 #include "art/menu_sheet.h"
 #include "shell/resources.h"
 #include "shell/slots.h"
@@ -89,7 +90,7 @@ void drawManagerSkillHelp() {
 
 void drawHelpLine(int textNumber, int y) {
     if (textNumber < 0) return;
-    font().textCentered(text(textNumber), 0, 800, y);
+    font().textCentered(helpText(textNumber), 0, 800, y);
 }
 
 void drawStatusBar() {

@@ -11,7 +11,7 @@ namespace shell {
 // The game's 556 texts, then texts of our own from 556 on (words the code drew in English before),
 // all read the same way.
 constexpr int kGameTextCount = 556;
-constexpr int kTextCount = 738;
+constexpr int kTextCount = 752;  // 738..751: the controller's wording of help and message lines
 constexpr int kTextSize = 128;  // 127 characters and a terminator
 
 struct TextTable {

@@ -1,5 +1,7 @@
 #include "shell/shell_fixture.h"
 
+#include "shell/focus.h"
+
 #include <cstdlib>
 #include <fstream>
 
@@ -113,6 +115,8 @@ void ShellTest::SetUp() {
     shell::textEntry = shell::TextEntry{};
     shell::prefs = shell::Preferences{};
     shell::settings = shell::DeveloperSettings{};
+    shell::resetFocus();
+    shell::playerSettings = shell::PlayerSettings{};
     world::process = world::ProcessState{};
     world::career.managerPanelOpen = 0;
     screenLog = ScreenLog{};

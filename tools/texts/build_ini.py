@@ -21,7 +21,7 @@ DEFAULT_OUT = HERE.parent.parent / "data" / "languages.ini"
 sys.path.insert(0, str(HERE))
 import font_glyphs  # noqa: E402
 
-TEXT_COUNT = 738  # 556 texts of the game, then our own from 556 on
+TEXT_COUNT = 752  # 556 texts of the game, then our own from 556 on
 KEYS = ("Eng", "Ger", "Fre", "Spa")
 MAX_BYTES = 127
 # Texts that may hold the escapes \n (a line break) and \s (a space): the tutorial's.

@@ -34,7 +34,7 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_INI = HERE.parent.parent / "data" / "languages.ini"
 
-TEXT_COUNT = 738  # the game's 556 texts, then our own
+TEXT_COUNT = 752  # the game's 556 texts, then our own
 KEYS = ("Eng", "Ger", "Fre", "Spa")
 MAX_BYTES = 127
 
@@ -194,6 +194,8 @@ def _own_limits(limit):
     # The endings' heads, each centred in its column with a few pixels to the next.
     put([572, 573], 54); put([574], 64); put([575], 65)
     put(range(652, 655), 26); put([655], 30); put([660], 66)
+    # Play without a mouse: the controller's wording of help lines and of message lines.
+    put(range(738, 749), HELP); put(range(749, 752), MESSAGE)
     put([576, 577], 210); put([578], 297); put([579], 105); put([580], PICTURE_MESSAGE)
     put([581, 582], MESSAGE); put([583], 400)
     for singular, plural in SINGULAR_OF.items():

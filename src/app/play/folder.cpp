@@ -52,4 +52,15 @@ bool ProgramFolder::writePrefs(const std::vector<std::pair<int, int>>& bytes, st
     return false;
 }
 
+bool ProgramFolder::writeSettings(const std::vector<std::string>& lines, std::string& error) {
+    std::vector<uint8_t> file;
+    for (const std::string& line : lines) {
+        file.insert(file.end(), line.begin(), line.end());
+        file.push_back('\n');
+    }
+    if (platform::writeFile(platform::userPath("settings.ini"), file)) return true;
+    error = "cannot write settings.ini";
+    return false;
+}
+
 }  // namespace play

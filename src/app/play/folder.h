@@ -13,6 +13,8 @@ public:
     // From the built game's folder (gfx/, snd/, data/ beside the executable).
     bool prepare(const std::string& gameFolder, const std::string& given, bool keep, std::string& error);
     bool writePrefs(const std::vector<std::pair<int, int>>& bytes, std::string& error);
+    // settings.ini beside the prefs, one given line per line.
+    bool writeSettings(const std::vector<std::string>& lines, std::string& error);
     const std::string& path() const { return path_; }
 
 private:

@@ -14,6 +14,7 @@ public:
     void turnWheel(int notches) override { hl::turnWheel(notches); }
     void setKey(int key, bool down) override { hl::setKey(key, down); }
     void typeChar(uint8_t character) override { hl::typeChar(character); }
+    void setPad(const platform::PadState& pad) override { hl::setPad(pad); }
     void requestClose() override { hl::requestClose(); }
     void releaseAll() override { hl::releaseAll(); }
     bool lastFrameHasText(std::string_view text) override { return hl::lastFrameHasText(std::string(text)); }

@@ -1,5 +1,5 @@
 // varnel-play: runs the real game on a script's input (docs/scripting.md).
-//   varnel-play [--window] [--trace] [--keep] [--folder DIR] SCRIPT
+//   varnel-play [--window [--sdl-pad]] [--trace] [--keep] [--folder DIR] SCRIPT
 // Exit status: 0 when every expectation held, 1 when one failed, 2 for a bad script or folder,
 // 77 when --window finds no display.
 #include <cstdio>
@@ -20,19 +20,20 @@ namespace {
 constexpr int kSkipped = 77;
 
 int usage() {
-    std::fprintf(stderr, "usage: varnel-play [--window] [--trace] [--keep] [--folder DIR] SCRIPT\n");
+    std::fprintf(stderr, "usage: varnel-play [--window [--sdl-pad]] [--trace] [--keep] [--folder DIR] SCRIPT\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool window = false, trace = false, keep = false;
+    bool window = false, trace = false, keep = false, sdlPad = false;
     std::string folder, scriptPath;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0) window = true;
         else if (std::strcmp(argv[i], "--trace") == 0) trace = true;
         else if (std::strcmp(argv[i], "--keep") == 0) keep = true;
+        else if (std::strcmp(argv[i], "--sdl-pad") == 0) sdlPad = true;
         else if (std::strcmp(argv[i], "--folder") == 0 && i + 1 < argc) folder = argv[++i];
         else if (argv[i][0] == '-' || !scriptPath.empty()) return usage();
         else scriptPath = argv[i];
@@ -60,9 +61,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (script.writeSettings && !programFolder.writeSettings(script.settingsLines, error)) {
+        std::fprintf(stderr, "varnel-play: %s\n", error.c_str());
+        return 2;
+    }
+
     play::Target* target = nullptr;
     if (window) {
-        target = play::installWindow(script.clock);
+        target = play::installWindow(script.clock, sdlPad);
         if (!target) {
             std::fprintf(stderr, "varnel-play: no display for --window; skipped\n");
             return kSkipped;

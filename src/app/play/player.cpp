@@ -8,7 +8,9 @@
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "app/play/game_values.h"
+#include "platform/input.h"
 #include "shell/buttons.h"
+#include "shell/focus.h"
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
 #include "shell/state.h"
@@ -124,6 +126,26 @@ void Player::execute(const Command& c) {
                 setGameValue(c.text, c.a);
             break;
         case Op::Load: shell::loadPicture(c.a, c.text); break;
+        case Op::PadStick:
+            pad_.connected = true;
+            pad_.stickX = static_cast<float>(c.a) / 100.0f;
+            pad_.stickY = static_cast<float>(c.b) / 100.0f;
+            target_.setPad(pad_);
+            break;
+        case Op::PadPress:
+        case Op::PadRelease:
+            pad_.connected = true;
+            pad_.buttons[static_cast<size_t>(c.a)] = c.op == Op::PadPress;
+            target_.setPad(pad_);
+            break;
+        case Op::PadConnect:
+            if (c.a) {
+                pad_.connected = true;
+            } else {
+                pad_ = platform::PadState{};
+            }
+            target_.setPad(pad_);
+            break;
         case Op::Shot: {
             const std::string path = std::filesystem::absolute(c.text).string();
             if (!target_.screenshot(path))
@@ -178,6 +200,18 @@ void Player::check(const Command& c) {
             break;
         }
         case Expect::SlotEquals: checkSlot(c); break;
+        case Expect::Pointer:
+            if (platform::mouseX() != c.a || platform::mouseY() != c.b)
+                fail(c, "the pointer is at " + std::to_string(platform::mouseX()) + " " +
+                            std::to_string(platform::mouseY()) + ", expected " + std::to_string(c.a) + " " +
+                            std::to_string(c.b));
+            break;
+        case Expect::Device: {
+            const shell::Device d = shell::lastDevice();
+            const char* name = d == shell::Device::Pad ? "pad" : d == shell::Device::Keyboard ? "keyboard" : "mouse";
+            if (c.text != name) fail(c, std::string("the device used last is ") + name + ", expected " + c.text);
+            break;
+        }
         case Expect::FileSize:
         case Expect::FileByte:
         case Expect::FileMissing: {

@@ -38,6 +38,7 @@ private:
     int countdown_ = 0;
     uint64_t steps_ = 0;
     bool left_ = false, right_ = false;
+    platform::PadState pad_;
     bool ended_ = false;     // the program has returned
     bool finished_ = false;  // the script has run out
     bool closed_ = false;    // the window was closed because it did

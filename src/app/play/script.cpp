@@ -6,6 +6,7 @@
 
 #include "app/play/game_values.h"
 #include "platform/input.h"
+#include "platform/pad.h"
 #include "shell/state.h"
 
 namespace play {
@@ -99,6 +100,7 @@ public:
             {"char", &Parser::character},  {"shot", &Parser::shot},          {"goto", &Parser::goTo},
             {"set", &Parser::set},         {"load", &Parser::load},          {"expect", &Parser::expect},
             {"wheel", &Parser::wheel},
+            {"pad", &Parser::pad},         {"settings", &Parser::settings},
         };
         for (const Entry& e : kCommands)
             if (l.words[0] == e.name) return (this->*e.handler)(l, error);
@@ -265,6 +267,41 @@ private:
         return true;
     }
     bool expect(const Line& l, std::string& error) { return parseExpect(l.words, error); }
+    // pad stick X Y | pad press NAME | pad release NAME | pad button NAME | pad connect | pad disconnect
+    bool pad(const Line& l, std::string& error) {
+        const auto& w = l.words;
+        if (w.size() < 2) return error = "'pad' needs stick, press, release, button, connect or disconnect", false;
+        const std::string& what = w[1];
+        if (what == "stick") {
+            int x = 0, y = 0;
+            if (w.size() != 4) return error = "'pad stick X Y' takes two numbers", false;
+            if (!intArg(l, 2, x, error) || !intArg(l, 3, y, error)) return false;
+            if (x < -100 || x > 100 || y < -100 || y > 100) return error = "'pad stick' takes -100..100", false;
+            return add(Op::PadStick, x, y);
+        }
+        if (what == "connect" || what == "disconnect") {
+            if (w.size() != 2) return error = "'pad " + what + "' takes no argument", false;
+            return add(Op::PadConnect, what == "connect" ? 1 : 0);
+        }
+        if (what != "press" && what != "release" && what != "button")
+            return error = "unknown pad command '" + what + "'", false;
+        if (w.size() != 3) return error = "'pad " + what + "' takes a button name", false;
+        const int b = platform::pad::buttonFromName(w[2].c_str());
+        if (b < 0) return error = "unknown pad button '" + w[2] + "'", false;
+        if (what == "press") return add(Op::PadPress, b);
+        if (what == "release") return add(Op::PadRelease, b);
+        add(Op::PadPress, b);
+        add(Op::Frames, 1);
+        add(Op::PadRelease, b);
+        return add(Op::Frames, 1);
+    }
+    // settings LINE ...: the lines of a settings.ini written before start-up.
+    bool settings(const Line& l, std::string& error) {
+        if (!first(l, error)) return false;
+        script_.writeSettings = true;
+        for (size_t i = 1; i < l.words.size(); ++i) script_.settingsLines.push_back(l.words[i]);
+        return true;
+    }
 
     bool parseExpect(const std::vector<std::string>& w, std::string& error) {
         if (w.size() < 2) return error = "'expect' needs a subject", false;
@@ -322,6 +359,19 @@ private:
             if (!value(3, c.a)) return false;
             c.b = c.a;
             if (w.size() == 5 && !value(4, c.b)) return false;
+            return push(c);
+        }
+        if (what == "pointer") {
+            if (!need(2) || !value(2, c.a) || !value(3, c.b)) return false;
+            c.expect = Expect::Pointer;
+            return push(c);
+        }
+        if (what == "device") {
+            if (!need(1)) return false;
+            if (w[2] != "mouse" && w[2] != "keyboard" && w[2] != "pad")
+                return error = "'expect device' takes mouse, keyboard or pad", false;
+            c.expect = Expect::Device;
+            c.text = w[2];
             return push(c);
         }
         if (what == "ended" || what == "running") {
@@ -435,6 +485,10 @@ std::string describe(const Command& c) {
             return "set " + c.text + " " + (c.text == "manager-name" ? "\"" + c.other + "\"" : std::to_string(c.a));
         case Op::Load: return "load " + std::to_string(c.a) + " " + c.text;
         case Op::Expect: return "expect";
+        case Op::PadStick: return "pad stick " + std::to_string(c.a) + " " + std::to_string(c.b);
+        case Op::PadPress: return std::string("pad press ") + platform::pad::buttonName(c.a);
+        case Op::PadRelease: return std::string("pad release ") + platform::pad::buttonName(c.a);
+        case Op::PadConnect: return c.a ? "pad connect" : "pad disconnect";
     }
     return "";
 }

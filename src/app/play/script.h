@@ -20,6 +20,9 @@ enum class Op {
     Goto,       // a: screen state entered the way the game does (screenState, then setUpScreen)
     Set,        // text: a named game value; a: its new value
     Load,       // a: picture slot; text: picture file, loaded as loadPicture does
+    PadStick,   // a, b: the left stick, percent of full deflection (-100..100, y downward)
+    PadPress, PadRelease,  // a: controller button (platform::pad)
+    PadConnect,  // a: 1 plugged in, 0 pulled out
     Expect,
 };
 
@@ -31,6 +34,8 @@ enum class Expect {
     FileSize, FileByte, FileMissing,          // text: file; a: size or offset; b: byte value
     Value,                                    // text: a named game value; a..b: the range it must lie in
     SlotEquals,                               // text: a slot file of the program folder; other: the golden slot
+    Pointer,                                  // a, b: where the game reads the pointer
+    Device,                                   // text: mouse, keyboard or pad, the device used last
 };
 
 struct Command {
@@ -48,6 +53,8 @@ struct Script {
     std::vector<std::pair<int, int>> prefsBytes;  // offset, value: a prefs file written before start
     bool writePrefs = false;
     std::string locale;  // LC_ALL for the run; none set when empty (English on a first run)
+    std::vector<std::string> settingsLines;  // settings.ini written before start-up, when given
+    bool writeSettings = false;
     std::vector<Command> commands;
 };
 

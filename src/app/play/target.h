@@ -22,6 +22,7 @@ public:
     virtual void turnWheel(int notches) = 0;
     virtual void setKey(int key, bool down) = 0;
     virtual void typeChar(uint8_t character) = 0;
+    virtual void setPad(const platform::PadState& pad) = 0;
     virtual void requestClose() = 0;
     virtual void releaseAll() = 0;
 
@@ -36,6 +37,8 @@ public:
 Target& installHeadless(uint32_t clock);
 // The SDL backend wrapped in a scripted one (fake clock, scripted input, a log of drawn texts);
 // nullptr when there is no display.
-Target* installWindow(uint32_t clock);
+// With sdlPad the controller commands drive a virtual controller attached through SDL, which the
+// game then reads as a real one; false leaves the script's controller answering directly.
+Target* installWindow(uint32_t clock, bool sdlPad = false);
 
 }  // namespace play

@@ -22,7 +22,8 @@ using platform::Backend;
 
 class ScriptedBackend final : public Backend, public Target {
 public:
-    ScriptedBackend(std::unique_ptr<Backend> inner, uint32_t clock) : inner_(std::move(inner)), clock_(clock) {}
+    ScriptedBackend(std::unique_ptr<Backend> inner, uint32_t clock, bool sdlPad)
+        : inner_(std::move(inner)), clock_(clock), sdlPad_(sdlPad) {}
 
     // Target.
     void setSource(StepSource* source) override { source_ = source; }
@@ -45,10 +46,23 @@ public:
         e.character = character;
         pending_.push_back(e);
     }
+    void setPad(const platform::PadState& pad) override {
+        pad_ = pad;
+        if (!sdlPad_) return;
+        // The virtual controller is plugged in and pulled out as the script's is.
+        if (!pad.connected) {
+            platform::sdl::detachVirtualPad();
+            return;
+        }
+        if (platform::sdl::attachVirtualPad()) platform::sdl::setVirtualPad(pad);
+    }
     void requestClose() override { closed_ = true; }
     void releaseAll() override {
         keys_.fill(false);
         left_ = right_ = false;
+        pad_.buttons.fill(false);
+        pad_.stickX = pad_.stickY = 0;
+        if (sdlPad_) platform::sdl::setVirtualPad(pad_);
     }
     bool lastFrameHasText(std::string_view text) override {
         for (const std::string& t : last_)
@@ -142,6 +156,18 @@ public:
     }
     bool rightButtonDown() override { return right_; }
     void showSystemCursor(bool show) override { inner_->showSystemCursor(show); }
+    // The script's controller, or SDL's reading of the virtual one the script moves.
+    platform::PadState padState() override { return sdlPad_ ? inner_->padState() : pad_; }
+    void waitPadRelease(int button) override {
+        while (padState().buttons[static_cast<size_t>(button)]) {
+            if (!source_) {
+                releaseAll();
+                break;
+            }
+            source_->step(true);
+            ++clock_;
+        }
+    }
 
     // The fake clock: 14 ms per frame, 1 ms per event pump, as on the headless backend.
     uint32_t millis() override { return clock_; }
@@ -179,6 +205,8 @@ private:
     int mx_ = 0, my_ = 0, wheel_ = 0;
     bool left_ = false, right_ = false;
     std::array<bool, platform::key::Count> keys_{};
+    bool sdlPad_ = false;
+    platform::PadState pad_;
     std::deque<platform::WindowEvent> pending_;
     bool open_ = false, fullscreen_ = false, closed_ = false;
     std::vector<std::string> current_, last_, sounds_;
@@ -186,9 +214,13 @@ private:
 
 }  // namespace
 
-Target* installWindow(uint32_t clock) {
+Target* installWindow(uint32_t clock, bool sdlPad) {
     if (!platform::sdl::install()) return nullptr;
-    auto wrapper = std::make_unique<ScriptedBackend>(platform::takeBackend(), clock);
+    if (sdlPad && !platform::sdl::attachVirtualPad()) {
+        std::fprintf(stderr, "varnel-play: SDL cannot attach a virtual controller\n");
+        return nullptr;
+    }
+    auto wrapper = std::make_unique<ScriptedBackend>(platform::takeBackend(), clock, sdlPad);
     Target* target = wrapper.get();
     platform::installBackend(std::move(wrapper));
     return target;

@@ -125,6 +125,18 @@ public:
     int takeWheel() override { return std::exchange(wheel_, 0); }
     bool rightButtonDown() override { return right_; }
     void showSystemCursor(bool show) override { cursorShown_ = show; }
+    PadState padState() override { return pad_; }
+    void waitPadRelease(int button) override {
+        int pumps = 0;
+        while (button >= 0 && button < pad::Count && pad_.buttons[static_cast<size_t>(button)]) {
+            if (source_) source_->step(true);
+            ++clock_;
+            if (++pumps > kDryPumpLimit) {
+                ranDry_ = true;
+                doReleaseAll();
+            }
+        }
+    }
 
     uint32_t millis() override { return clock_; }
     void sleepMs(uint32_t ms) override { clock_ += ms; }
@@ -177,11 +189,14 @@ public:
     void doReleaseAll() {
         keys_.fill(false);
         left_ = right_ = false;
+        pad_.buttons.fill(false);
+        pad_.stickX = pad_.stickY = 0;
     }
 
     std::array<bool, key::Count> keys_{};
     int mx_ = 0, my_ = 0;
     bool left_ = false, right_ = false;
+    PadState pad_;
     uint32_t clock_;
     bool open_ = false, closed_ = false, fullscreen_ = false, cursorShown_ = true, ranDry_ = false;
     int wheel_ = 0;
@@ -245,6 +260,12 @@ void typeChar(uint8_t character) {
     self().queue(e);
 }
 void requestClose() { self().closed_ = true; }
+void setPad(const PadState& pad) {
+    auto& s = self();
+    s.dryPumps_ = 0;
+    s.pad_ = pad;
+}
+PadState pad() { return self().pad_; }
 void releaseAll() { self().doReleaseAll(); }
 void advanceClock(uint32_t ms) { self().clock_ += ms; }
 uint32_t clock() { return self().clock_; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pad.h"
 #include "platform/types.h"
 
 namespace platform::headless {
@@ -45,6 +46,8 @@ void turnWheel(int notches);
 void setKey(int key, bool down);
 void typeChar(uint8_t character);  // delivered through the event callback at the next pump
 void requestClose();               // the window reports quit
+void setPad(const PadState& pad);  // the game controller as the script holds it
+PadState pad();
 void releaseAll();
 
 // Fake clock.

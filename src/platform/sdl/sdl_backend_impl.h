@@ -55,6 +55,8 @@ public:
     int takeWheel() override;
     bool rightButtonDown() override;
     void showSystemCursor(bool show) override;
+    PadState padState() override;  // sdl_pad.cpp
+    void waitPadRelease(int button) override;
 
     uint32_t millis() override { return SDL_GetTicks(); }
     void sleepMs(uint32_t ms) override { SDL_Delay(ms); }
