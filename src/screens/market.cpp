@@ -456,7 +456,7 @@ void input() {
 void focusAreas(shell::FocusAreas& areas) {
     for (int row = 0; row < 19; ++row) {
         const int position = career::listPosition(career.marketPage, row, career.marketLast);
-        if (position < 0 || !validBoxer(career.marketList[position])) continue;
+        if (position < 0 || !world::validBoxer(career.marketList[position])) continue;
         const int y1 = 124 + 17 * row;
         areas.add({433, static_cast<int16_t>(y1), 755, static_cast<int16_t>(y1 + 16)});
     }

@@ -375,9 +375,9 @@ void input() {
 
 // The list's rows that hold a boxer, and the page buttons on the triggers.
 void focusAreas(shell::FocusAreas& areas) {
-    for (int e = 0; e < booking::kPageRows; ++e) {
+    for (int e = 0; e < arranging::kPageRows; ++e) {
         const int p = data.page + e;
-        if (p >= world::kRankedLimit || !validBoxer(career.rankingsList[p])) continue;
+        if (p >= world::kRankedLimit || !world::validBoxer(career.rankingsList[p])) continue;
         const int y1 = kListY1 + kRowHeight * e;
         areas.add({kListX1, static_cast<int16_t>(y1), kListMouseX2, static_cast<int16_t>(y1 + 16)});
     }
