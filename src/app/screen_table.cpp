@@ -1,6 +1,7 @@
 // The one file that knows every screen: the shell dispatches through this table by screenState.
-// Screens that are not built yet have empty entries (they draw and handle nothing).
 #include "app/screen_table.h"
+
+#include <cstdlib>
 
 #include "career/message_box.h"
 #include "fight/fight_sound.h"
@@ -26,8 +27,6 @@
 namespace app {
 namespace {
 
-constexpr shell::ScreenEntry kEmpty{};
-
 // The bout's sounds are the sound table's, in the same order from the crowd on.
 shell::Sound tableSound(fight::FightSound sound) {
     return static_cast<shell::Sound>(static_cast<int>(shell::Sound::Crowd) + static_cast<int>(sound));
@@ -44,22 +43,23 @@ void setBoutSoundVolume(fight::FightSound sound, int percent) {
 }  // namespace
 
 void registerGame() {
-    // Built at run time from the screens' own entries, which live in their files.
-    const shell::ScreenTable table = {
-        kEmpty,                          // 0: never a screen
-        screens::kMainMenuScreen,        // 1 main menu
-        screens::kCreateManagerScreen,   // 2 create manager
-        screens::kBoxersScreen,          // 3 boxers
-        screens::kLauncherScreen,        // 4 launcher
-        screens::kFinancesScreen,        // 5 finances
-        screens::kRankingsScreen,        // 6 rankings
-        screens::kMarketScreen,          // 7 boxer market
-        screens::kPreFightScreen,        // 8 pre-fight
-        screens::kFightScreen,           // 9 fight
-        screens::kFightResultScreen,     // 10 fight result
-        screens::kCalendarScreen,        // 11 calendar
-        screens::kGameMenuScreen,        // 12 game menu
-    };
+    // Built at run time from the screens' own entries, which live in their files, each at its state.
+    shell::ScreenTable table{};
+    table[shell::kMainMenu] = screens::kMainMenuScreen;
+    table[shell::kCreateManager] = screens::kCreateManagerScreen;
+    table[shell::kBoxers] = screens::kBoxersScreen;
+    table[shell::kLauncher] = screens::kLauncherScreen;
+    table[shell::kFinances] = screens::kFinancesScreen;
+    table[shell::kRankings] = screens::kRankingsScreen;
+    table[shell::kMarket] = screens::kMarketScreen;
+    table[shell::kPreFight] = screens::kPreFightScreen;
+    table[shell::kFight] = screens::kFightScreen;
+    table[shell::kFightResult] = screens::kFightResultScreen;
+    table[shell::kCalendar] = screens::kCalendarScreen;
+    table[shell::kGameMenu] = screens::kGameMenuScreen;
+    // Every state has its screen: a state added without one stops the program at its first start.
+    for (int s = 1; s <= shell::kScreenCount; ++s)
+        if (!table[static_cast<size_t>(s)].setUp || !table[static_cast<size_t>(s)].draw) std::abort();
     shell::registerScreens(table);
     shell::registerNavigation(screens::navigationTargets());
     shell::OverlayHooks overlays;

@@ -8,6 +8,7 @@
 
 #include "shell/focus.h"
 #include "shell/screen_kit.h"
+#include "shell/state.h"
 
 namespace platform {
 class GameWindow;
@@ -25,8 +26,8 @@ struct ScreenEntry {
     void (*focusAreas)(FocusAreas&) = nullptr;
 };
 
-// Entries 1..12 are the screens; entry 0 is never used.
-using ScreenTable = std::array<ScreenEntry, 13>;
+// Indexed by the screen states 1..kScreenCount; entry 0 is never used.
+using ScreenTable = std::array<ScreenEntry, kScreenCount + 1>;
 
 // Drawn over the screen by drawScreen: the event news box alone, or the message popup, the manager
 // panel and the tutorial panel in that order. A missing hook draws nothing.

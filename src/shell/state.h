@@ -20,8 +20,9 @@ enum Screen : int16_t {
     kFightResult = 10,
     kCalendar = 11,
     kGameMenu = 12,
+    kLastScreen = kGameMenu,  // a new screen takes the next number and becomes the last
 };
-constexpr int kScreenCount = 12;
+constexpr int kScreenCount = kLastScreen;
 
 struct ShellState {
     int16_t screenState = kLauncher;

@@ -57,7 +57,7 @@ constexpr shell::ScreenTable makeTable(std::integer_sequence<int, S...>) {
     return {shell::ScreenEntry{}, shell::ScreenEntry{setUpOf<S + 1>, drawOf<S + 1>, inputOf<S + 1>}...};
 }
 
-constexpr shell::ScreenTable kStandIns = makeTable(std::make_integer_sequence<int, 12>{});
+constexpr shell::ScreenTable kStandIns = makeTable(std::make_integer_sequence<int, shell::kScreenCount>{});
 
 }  // namespace
 

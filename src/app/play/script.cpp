@@ -233,7 +233,8 @@ private:
     bool goTo(const Line& l, std::string& error) {
         int screen = 0;
         if (!args(l, 1, error) || !intArg(l, 1, screen, error)) return false;
-        if (screen < 1 || screen > shell::kScreenCount) return error = "goto takes a screen state 1..12", false;
+        if (screen < 1 || screen > shell::kScreenCount)
+            return error = "goto takes a screen state 1.." + std::to_string(shell::kScreenCount), false;
         return add(Op::Goto, screen);
     }
     bool wheel(const Line& l, std::string& error) {
