@@ -167,16 +167,11 @@ bool GlRenderer::create(const GlCalls& gl) {
     gl.bufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(order.size() * sizeof(GLushort)), order.data(),
                   GL_STATIC_DRAW);
 
-    // The one vertex buffer stays bound with the attributes pointing into it; each draw refills it.
+    // The one vertex buffer stays bound with the attributes pointing into it; each frame refills it.
     gl.genBuffers(1, &vertices_);
     gl.bindBuffer(GL_ARRAY_BUFFER, vertices_);
-    const auto stride = static_cast<GLsizei>(sizeof(GlVertex));
-    gl.vertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(GlVertex, x)));
-    gl.vertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(GlVertex, u)));
-    gl.vertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(offsetof(GlVertex, r)));
+    pointedAt_ = 1;
+    pointAt(0);
     gl.enableVertexAttribArray(kPosition);
     gl.enableVertexAttribArray(kTexCoord);
     gl.enableVertexAttribArray(kColor);
@@ -191,6 +186,7 @@ void GlRenderer::release() {
     if (indices_) gl_->deleteBuffers(1, &indices_);
     textured_ = untextured_ = Program{};
     vertices_ = indices_ = current_ = 0;
+    pointedAt_ = 0;
     std::memset(projection_, 0, sizeof projection_);
     gl_ = nullptr;
 }
@@ -215,26 +211,41 @@ void GlRenderer::use(const Program& program) {
     current_ = program.name;
 }
 
-void GlRenderer::upload(const GlVertex* vertices, size_t count) {
+void GlRenderer::pointAt(size_t first) {
+    if (first == pointedAt_) return;
+    pointedAt_ = first;
+    const auto stride = static_cast<GLsizei>(sizeof(GlVertex));
+    const size_t base = first * sizeof(GlVertex);
+    const auto at = [base](size_t field) { return reinterpret_cast<const void*>(base + field); };
+    gl_->vertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, x)));
+    gl_->vertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, u)));
+    gl_->vertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(GlVertex, r)));
+}
+
+void GlRenderer::fill(const GlVertex* vertices, size_t count) {
     // New storage every time, so that the driver need not wait for the draws still reading the
-    // old: refilled at the same size, a software driver may write it in place after finishing them.
-    gl_->bufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    // old: once a frame, since a software driver allocates it anew for every call.
     gl_->bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GlVertex)), vertices, GL_STREAM_DRAW);
 }
 
-void GlRenderer::drawQuads(const GlVertex* corners, size_t count, bool textured) {
+void GlRenderer::drawQuadsAt(size_t first, size_t count, bool textured) {
     use(textured ? textured_ : untextured_);
-    for (size_t first = 0; first + 4 <= count; first += kMaxQuads * 4) {
-        const size_t quads = std::min(kMaxQuads, (count - first) / 4);
-        upload(corners + first, quads * 4);
+    for (size_t done = 0; done + 4 <= count; done += kMaxQuads * 4) {
+        const size_t quads = std::min(kMaxQuads, (count - done) / 4);
+        pointAt(first + done);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
     }
 }
 
-void GlRenderer::drawLines(const GlVertex* ends, size_t count) {
+void GlRenderer::drawLinesAt(size_t first, size_t count) {
     use(untextured_);
-    upload(ends, count);
+    pointAt(first);
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(count));
+}
+
+void GlRenderer::drawQuads(const GlVertex* corners, size_t count, bool textured) {
+    fill(corners, count);
+    drawQuadsAt(0, count, textured);
 }
 
 }  // namespace platform::sdl

@@ -59,7 +59,9 @@ struct GlVertex {
 };
 
 // Draws quads (four corners each, clockwise from the top-left) and lines (two ends each) into the
-// bound framebuffer. Blending, the bound texture and its filtering are the caller's.
+// bound framebuffer. Blending, the bound texture and its filtering are the caller's. A frame's
+// corners go to the driver at once (fill), and its draws then take their parts of them: one
+// vertex upload a frame, however many textures and blend changes the frame holds.
 class GlRenderer {
 public:
     // Needs the current context with load()ed calls; false when the shaders do not build.
@@ -68,8 +70,13 @@ public:
 
     // The viewport and projection for a framebuffer of this size, its top row first.
     void setView(int width, int height);
+    // The vertex buffer's contents, for the draws that follow.
+    void fill(const GlVertex* vertices, size_t count);
+    // Vertices first..first+count-1 of the buffer as quads or as lines.
+    void drawQuadsAt(size_t first, size_t count, bool textured);
+    void drawLinesAt(size_t first, size_t count);
+    // fill and draw at once: the buffer then holds just these.
     void drawQuads(const GlVertex* corners, size_t count, bool textured);
-    void drawLines(const GlVertex* ends, size_t count);
 
 private:
     struct Program {
@@ -78,12 +85,13 @@ private:
     };
     bool build(Program& program, bool textured);
     void use(const Program& program);
-    void upload(const GlVertex* vertices, size_t count);
+    void pointAt(size_t first);  // the attributes read from vertex `first` on
 
     const GlCalls* gl_ = nullptr;
     Program textured_, untextured_;
     GLuint current_ = 0;
     GLuint vertices_ = 0, indices_ = 0;
+    size_t pointedAt_ = 0;  // the vertex the attributes read from
     float projection_[16] = {};
 };
 

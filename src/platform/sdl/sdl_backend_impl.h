@@ -79,9 +79,10 @@ private:
         bool nearest = false;  // its current filtering
     };
 
-    // sdl_draw.cpp: pictures drawn one after another with the same texture and blending go to
-    // the driver as one batch of quads; anything else that draws, reads or changes the frame or a
-    // texture flushes the batch first, so the order of the drawing is kept.
+    // sdl_draw.cpp: the frame's drawing is kept until the frame is shown, read, or its target or
+    // one of its textures changes; then its corners go to the driver in one upload and its draws
+    // follow in their order. Pictures drawn one after another with the same texture, blending and
+    // filtering are one draw, and so are filled rectangles in a row, and lines in a row.
     void flushBatch();
 
     // sdl_window.cpp
@@ -151,14 +152,21 @@ private:
     float tint_[4] = {1, 1, 1, 1};
     bool nearest_ = true;
     std::unordered_map<unsigned, Texture> textures_;
-    std::vector<GlVertex> batch_;
-    GLuint batchTexture_ = 0;
-    bool batchBlend_ = false;
-    // What the batch holds: pictures of one texture, or filled rectangles or lines, both drawn
+    // What a draw holds: pictures of one texture, or filled rectangles or lines, both drawn
     // without a texture.
     enum class BatchKind { Pictures, Fills, Lines };
-    BatchKind batchKind_ = BatchKind::Pictures;
-    void joinUntexturedBatch(BatchKind kind);
+    struct PendingDraw {
+        BatchKind kind;
+        Texture* texture;  // pictures only; textures_ keeps it in place, and is not changed before a flush
+        bool blend;
+        bool nearest;
+        size_t first, count;  // its part of batch_
+    };
+    std::vector<GlVertex> batch_;       // the frame's corners and ends so far
+    std::vector<PendingDraw> draws_;    // and its draws, in order
+    // A new draw of this kind (and for pictures, texture, blending and filtering) unless the last
+    // one is the same.
+    void joinDraw(BatchKind kind, Texture* texture, bool blend, bool nearest);
     unsigned nextTexture_ = 1;
 
     SDL_AudioDeviceID audio_ = 0;

@@ -28,7 +28,8 @@ unsigned SdlBackend::createTexture(const Image& image, const std::string&) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (image.width > maxSize || image.height > maxSize) return 0;
-    flushBatch();
+    // The frame's pending draws bind their own textures when they are made: a new texture does not
+    // touch them.
     clearGlErrors();
     Texture t;
     t.width = image.width;
@@ -78,28 +79,11 @@ void SdlBackend::draw(const DrawCommand& c) {
     const float w = c.sx2 - c.sx1, h = c.sy2 - c.sy1;
     if (w == 0 || h == 0) return;
 
-    drawnSinceSwap_ = true;
     const bool blend = c.blend != BlendMode::Opaque;
     // Nearest sampling is much cheaper for a software driver; where it gives the same pixels as
     // linear filtering it is used whatever the filtering chosen.
     const bool nearest = nearest_ || pixelAligned(c);
-    const bool sameBatch = batchKind_ == BatchKind::Pictures && batchTexture_ == t.name &&
-                           batchBlend_ == blend && t.nearest == nearest;
-    if (!batch_.empty() && !sameBatch) flushBatch();
-    if (batch_.empty()) {
-        glBindTexture(GL_TEXTURE_2D, t.name);
-        if (blend) glEnable(GL_BLEND);
-        else glDisable(GL_BLEND);
-        batchTexture_ = t.name;
-        batchBlend_ = blend;
-        batchKind_ = BatchKind::Pictures;
-    }
-    if (t.nearest != nearest) {
-        t.nearest = nearest;
-        const GLint filter = t.nearest ? GL_NEAREST : GL_LINEAR;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    }
+    joinDraw(BatchKind::Pictures, &t, blend, nearest);
     float u1 = c.sx1 / static_cast<float>(t.width), u2 = c.sx2 / static_cast<float>(t.width);
     float v1 = c.sy1 / static_cast<float>(t.height), v2 = c.sy2 / static_cast<float>(t.height);
     if (c.flipH) std::swap(u1, u2);
@@ -126,28 +110,58 @@ void SdlBackend::draw(const DrawCommand& c) {
         batch_.push_back({cx + dx[i], cy + dy[i], us[i], vs[i], tint_[0], tint_[1], tint_[2], alpha});
 }
 
-void SdlBackend::flushBatch() {
-    if (batch_.empty()) return;
-    if (batchKind_ == BatchKind::Lines) renderer_.drawLines(batch_.data(), batch_.size());
-    else renderer_.drawQuads(batch_.data(), batch_.size(), batchKind_ == BatchKind::Pictures);
-    batch_.clear();
-    batchKind_ = BatchKind::Pictures;
+void SdlBackend::joinDraw(BatchKind kind, Texture* texture, bool blend, bool nearest) {
+    drawnSinceSwap_ = true;
+    if (!draws_.empty()) {
+        PendingDraw& last = draws_.back();
+        if (last.kind == kind && last.texture == texture && last.blend == blend && last.nearest == nearest) return;
+    }
+    draws_.push_back({kind, texture, blend, nearest, batch_.size(), 0});
 }
 
-// Filled rectangles in a row, and lines in a row, go to the driver as one batch of untextured,
-// blended shapes: a shape of another kind than the batch's flushes it first.
-void SdlBackend::joinUntexturedBatch(BatchKind kind) {
-    drawnSinceSwap_ = true;
-    if (!batch_.empty() && batchKind_ != kind) flushBatch();
-    if (batch_.empty()) {
-        glEnable(GL_BLEND);
-        batchKind_ = kind;
+void SdlBackend::flushBatch() {
+    if (draws_.empty()) return;
+    draws_.back().count = batch_.size() - draws_.back().first;
+    for (size_t i = 0; i + 1 < draws_.size(); ++i) draws_[i].count = draws_[i + 1].first - draws_[i].first;
+    renderer_.fill(batch_.data(), batch_.size());
+    bool blending = false, first = true;
+    GLuint bound = 0;
+    for (const PendingDraw& d : draws_) {
+        if (d.count == 0) continue;
+        if (first || blending != d.blend) {
+            if (d.blend) glEnable(GL_BLEND);
+            else glDisable(GL_BLEND);
+            blending = d.blend;
+            first = false;
+        }
+        if (d.kind == BatchKind::Lines) {
+            renderer_.drawLinesAt(d.first, d.count);
+            continue;
+        }
+        if (d.kind == BatchKind::Fills) {
+            renderer_.drawQuadsAt(d.first, d.count, false);
+            continue;
+        }
+        Texture& t = *d.texture;
+        if (bound != t.name) {
+            glBindTexture(GL_TEXTURE_2D, t.name);
+            bound = t.name;
+        }
+        if (t.nearest != d.nearest) {
+            t.nearest = d.nearest;
+            const GLint filter = t.nearest ? GL_NEAREST : GL_LINEAR;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        }
+        renderer_.drawQuadsAt(d.first, d.count, true);
     }
+    batch_.clear();
+    draws_.clear();
 }
 
 void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
-    joinUntexturedBatch(BatchKind::Fills);
+    joinDraw(BatchKind::Fills, nullptr, true, false);
     batch_.push_back({x1, y1, 0, 0, r, g, b, a});
     batch_.push_back({x2, y1, 0, 0, r, g, b, a});
     batch_.push_back({x2, y2, 0, 0, r, g, b, a});
@@ -157,7 +171,7 @@ void SdlBackend::fillRect(float x1, float y1, float x2, float y2, float r, float
 // Through the pixel centres.
 void SdlBackend::drawLine(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
     if (!gl_) return;
-    joinUntexturedBatch(BatchKind::Lines);
+    joinDraw(BatchKind::Lines, nullptr, true, false);
     batch_.push_back({x1 + 0.5f, y1 + 0.5f, 0, 0, r, g, b, a});
     batch_.push_back({x2 + 0.5f, y2 + 0.5f, 0, 0, r, g, b, a});
 }

@@ -151,8 +151,8 @@ bool SdlBackend::createPictureTarget() {
 }
 
 void SdlBackend::releaseGl() {
-    batch_.clear();  // its texture goes with the context
-    batchKind_ = BatchKind::Pictures;
+    batch_.clear();  // its textures go with the context
+    draws_.clear();
     // Textures of this context die with it; their handles stay known (stale) until released.
     for (auto& [handle, t] : textures_)
         if (t.context == context_ && t.name) {
