@@ -18,10 +18,12 @@
 #include "screens/market.h"
 #include "screens/pre_fight.h"
 #include "screens/rankings.h"
+#include "screens/tutorial.h"
 #include "shell/overlays.h"
 #include "shell/resources.h"
 #include "shell/screen_frame.h"
 #include "shell/texts.h"
+#include "shell/tutorial.h"
 #include "world/save_slot.h"
 
 namespace app {
@@ -62,6 +64,7 @@ void registerGame() {
         if (!table[static_cast<size_t>(s)].setUp || !table[static_cast<size_t>(s)].draw) std::abort();
     shell::registerScreens(table);
     shell::registerNavigation(screens::navigationTargets());
+    shell::registerTutorial(screens::tutorial::steps());
     shell::OverlayHooks overlays;
     overlays.drawEventBox = shell::drawEventBox;
     overlays.drawMessageBox = career::drawMessageBox;

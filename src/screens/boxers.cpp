@@ -10,7 +10,7 @@
 #include "platform/timer.h"
 #include "screens/career_frame.h"
 #include "screens/skill_panel.h"
-#include "shell/overlays.h"
+#include "screens/tutorial.h"
 #include "shell/resources.h"
 #include "shell/screen_kit.h"
 #include "shell/state.h"
@@ -77,11 +77,6 @@ constexpr std::array<Help, 18> kOwnHelp = {
     Help::over({44, 374, 414, 489}, {{442, 540}, {443, 560}}, onPersonalPage),
 };
 constexpr auto kHelp = shell::joinHelp(kOwnHelp, skillPanelHelp(onSkillsPage));
-
-constexpr shell::TutorialStep kTutorial[] = {
-    {0, 470, 619, 525, 485, 705, 4, 620, 622},  // "QUICKSTART TUTORIAL"
-    {1, 470, 623, 525, 485, 705, 4, 624, 626},  // "TRAIN YOUR BOXERS"
-};
 
 // ---- Buttons -------------------------------------------------------------------------------------
 
@@ -412,7 +407,7 @@ void selectTab() {
     const int id = shell::buttons.hoveredButton;
     career.profileTab = static_cast<int16_t>(id - kTabSkills + 1);
     definePageButtons();
-    if (id == kTabSkills || id == kTabTraining) shell::advanceTutorial(0, 1);
+    if (id == kTabSkills || id == kTabTraining) tutorial::report(tutorial::kSkillsOrTrainingTab);
 }
 
 void holdTraining() {
@@ -489,6 +484,6 @@ void input() {
 
 }  // namespace
 
-const shell::ScreenEntry kBoxersScreen{setUp, draw, input, kHelp, kTutorial};
+const shell::ScreenEntry kBoxersScreen{setUp, draw, input, kHelp, nullptr, shell::Frame::CareerWithManagerLine};
 
 }  // namespace screens

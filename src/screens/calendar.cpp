@@ -242,12 +242,8 @@ constexpr Help kHelp[] = {
     Help::hovered(kAdvance, kAdvance, {{280, 540}, {281, 560}}),
 };
 
-constexpr shell::TutorialStep kTutorial[] = {
-    {8, 470, 647, 525, 485, 705, 0, 648, 651},  // "FINAL STEP"
-};
-
 }  // namespace
 
-const shell::ScreenEntry kCalendarScreen{setUp, draw, input, kHelp, kTutorial};
+const shell::ScreenEntry kCalendarScreen{setUp, draw, input, kHelp, nullptr, shell::Frame::Career};
 
 }  // namespace screens

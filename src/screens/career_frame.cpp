@@ -13,11 +13,9 @@ namespace {
 
 using shell::kBoxers, shell::kCalendar, shell::kFinances, shell::kGameMenu, shell::kMarket, shell::kRankings;
 
-// The tutorial moves on when the player follows it: to the finances (step 1), the rankings (step 3)
-// and the calendar (step 7).
 constexpr shell::NavigationTarget kNavigation[] = {
-    {1, kCalendar, 7, 8}, {2, kBoxers, 0, 0}, {3, kFinances, 1, 2},
-    {4, kRankings, 3, 4}, {5, kMarket, 0, 0}, {6, kGameMenu, 0, 0},
+    {kToCalendar, kCalendar}, {kToBoxers, kBoxers},  {kToFinances, kFinances},
+    {kToRankings, kRankings}, {kToMarket, kMarket}, {kToGameMenu, kGameMenu},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The frame every career screen shares: the common sheet's background, the navigation bar, the status
 // bar and help line. A career screen's draw is drawCareerBackground(), its own contents, then
 // finishCareerDraw().
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 
@@ -23,6 +24,15 @@ void drawPanelParts(std::span<const art::Region> left, std::span<const art::Regi
 void finishCareerDraw();
 
 // The navigation bar's six buttons, and where each leads.
+enum NavButton : int16_t {
+    kToCalendar = shell::kNavCalendar,
+    kToBoxers,
+    kToFinances,
+    kToRankings,
+    kToMarket,
+    kToGameMenu,
+};
+static_assert(kToCalendar == shell::kNavFirst && kToGameMenu == shell::kNavLast);
 void defineNavigationBar();
 std::span<const shell::NavigationTarget> navigationTargets();
 

@@ -353,6 +353,6 @@ const char* cheatName() {
 
 }  // namespace create
 
-const shell::ScreenEntry kCreateManagerScreen{setUp, draw, input, kHelp, {}, focusAreas};
+const shell::ScreenEntry kCreateManagerScreen{setUp, draw, input, kHelp, focusAreas};
 
 }  // namespace screens

@@ -334,6 +334,6 @@ void focusAreas(shell::FocusAreas& areas) {
 }
 }  // namespace
 
-const shell::ScreenEntry kFightScreen{setUp, draw, input, kHelp, {}, focusAreas};
+const shell::ScreenEntry kFightScreen{setUp, draw, input, kHelp, focusAreas};
 
 }  // namespace screens

@@ -107,6 +107,6 @@ namespace {
 void focusAreas(shell::FocusAreas& areas) { areas.add({200, 576, 600, 596}); }
 }  // namespace
 
-const shell::ScreenEntry kFightResultScreen{setUp, draw, input, {}, {}, focusAreas};
+const shell::ScreenEntry kFightResultScreen{setUp, draw, input, {}, focusAreas};
 
 }  // namespace screens

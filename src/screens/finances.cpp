@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/graphic.h"
 #include "screens/career_frame.h"
+#include "screens/tutorial.h"
 #include "shell/resources.h"
 #include "shell/screen_kit.h"
 #include "shell/slots.h"
@@ -112,7 +113,7 @@ void onPreviousPage() {
 
 void onNextPage() {
     data.financePage = career::wrapStep(data.financePage, 1, career::kFinancePages);
-    if (shell::state.tutorialOn && shell::state.tutorialStep == 2) shell::state.tutorialStep = 3;
+    tutorial::report(tutorial::kFinancesPageOn);
     offerButtons();
 }
 
@@ -161,11 +162,6 @@ constexpr Help kHelp[] = {
     Help::hovered(kExpenseTable, kExpenseTable, {{199, 550}}),
     Help::hovered(kBalanceTable, kBalanceTable, {{200, 550}}),
     Help::over({45, 109, 243, 490}, {{201, 535}, {202, 550}, {203, 565}}),
-};
-
-constexpr shell::TutorialStep kTutorial[] = {
-    {2, 470, 627, 525, 485, 705, 4, 628, 630},  // "FINANCES"
-    {3, 470, 627, 525, 485, 705, 4, 631, 633},  // "FINANCES"
 };
 
 // --- Drawing: the pages ---
@@ -427,6 +423,6 @@ void focusAreas(shell::FocusAreas& areas) {
 }
 }  // namespace
 
-const shell::ScreenEntry kFinancesScreen{setUp, draw, input, kHelp, kTutorial, focusAreas};
+const shell::ScreenEntry kFinancesScreen{setUp, draw, input, kHelp, focusAreas, shell::Frame::CareerWithManagerLine};
 
 }  // namespace screens

@@ -133,6 +133,6 @@ void focusAreas(shell::FocusAreas& areas) {
 
 }  // namespace
 
-const shell::ScreenEntry kGameMenuScreen{setUp, draw, input, {}, {}, focusAreas};
+const shell::ScreenEntry kGameMenuScreen{setUp, draw, input, {}, focusAreas, shell::Frame::Career};
 
 }  // namespace screens

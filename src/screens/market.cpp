@@ -471,6 +471,6 @@ void focusAreas(shell::FocusAreas& areas) {
 
 }  // namespace
 
-const shell::ScreenEntry kMarketScreen{setUp, draw, input, kHelp, {}, focusAreas};
+const shell::ScreenEntry kMarketScreen{setUp, draw, input, kHelp, focusAreas, shell::Frame::CareerWithManagerLine};
 
 }  // namespace screens

@@ -12,7 +12,7 @@
 #include "platform/graphic.h"
 #include "platform/timer.h"
 #include "screens/career_frame.h"
-#include "shell/overlays.h"
+#include "screens/tutorial.h"
 #include "shell/resources.h"
 #include "shell/screen_kit.h"
 #include "shell/state.h"
@@ -67,12 +67,6 @@ constexpr Help kHelp[] = {
     Help::over({65, 407, 218, 435}, {{222, 550}}, dateArrowsHidden),
     Help::over({245, 407, 400, 435}, {{223, 540}, {224, 560}}, dateArrowsHidden),
     Help::over({430, 100, 750, 460}, {{225, 535}, {226, 550}, {227, 565}}),
-};
-
-constexpr shell::TutorialStep kTutorial[] = {
-    {4, 70, 634, 125, 85, 305, 0, 635, 638},  // "RANKINGS SCREEN"
-    {5, 70, 634, 125, 85, 305, 0, 639, 642},  // "RANKINGS SCREEN"
-    {7, 470, 643, 525, 485, 705, 4, 644, 646},  // "FIGHT SET!"
 };
 
 // The left arrows step the category on and the boxer and the date back; the right ones the other way.
@@ -274,7 +268,7 @@ void clickList() {
         world::process.pendingMessage = static_cast<int16_t>(refused);
         shell::playSound(shell::Sound::Cancel);
     }
-    shell::advanceTutorial(5, 6);
+    tutorial::report(tutorial::kOpponentChosen);
 }
 
 void nextCategory() {
@@ -289,7 +283,7 @@ void previousCategory() {
 
 // The other boxers of the stable; the list follows the new one.
 void moveBoxer(int step) {
-    shell::advanceTutorial(4, 5);
+    tutorial::report(tutorial::kOwnBoxerArrow);
     const int to = career.selectedSlot + step;
     if (to < 0 || to > career.stableCount - 1 || to >= world::kStableSize) {
         refuse(0);
@@ -333,7 +327,7 @@ void arrange() {
         shell::playSound(shell::Sound::Cancel);  // every fight record is in use
         return;
     }
-    shell::advanceTutorial(6, 7);
+    tutorial::report(tutorial::kFightArranged);
 }
 
 void pageStep(bool (*step)(int16_t&)) {
@@ -387,6 +381,6 @@ void focusAreas(shell::FocusAreas& areas) {
 
 }  // namespace
 
-const shell::ScreenEntry kRankingsScreen{setUp, draw, input, kHelp, kTutorial, focusAreas};
+const shell::ScreenEntry kRankingsScreen{setUp, draw, input, kHelp, focusAreas, shell::Frame::CareerWithManagerLine};
 
 }  // namespace screens

@@ -2,7 +2,6 @@
 
 #include "platform/input.h"
 #include "platform/window.h"
-#include "shell/overlays.h"
 #include "shell/press_guard.h"
 #include "shell/recorder.h"
 #include "shell/resources.h"
@@ -10,6 +9,7 @@
 #include "shell/screen_kit.h"
 #include "shell/settings.h"
 #include "shell/state.h"
+#include "shell/tutorial.h"
 
 namespace shell {
 
@@ -92,7 +92,7 @@ bool handleNavigationBar(std::span<const NavigationTarget> targets) {
     for (const NavigationTarget& t : targets) {
         if (t.button != buttons.hoveredButton) continue;
         playSound(Sound::Click);
-        advanceTutorial(t.tutorialFrom, t.tutorialTo);
+        tutorialEvent(TutorialEvent::navigation(t.button));
         if (t.screen == kGameMenu) {
             state.menuToggled = true;
             goToScreen(kGameMenu);

@@ -178,9 +178,8 @@ FocusTargets collectTargets() {
     FocusAreas areas;
     focus.rowShown = false;
     if (const auto fn = screenEntry(state.screenState).focusAreas) fn(areas);
-    // The manager line opens the manager panel on these screens (the shell's own click).
-    const int s = state.screenState;
-    if (isCareerScreen(s) && s != kCalendar && s != kGameMenu)
+    // The manager line opens the manager panel on the screens that have it (the shell's own click).
+    if (managerLineOpensPanel(state.screenState))
         areas.add({kManagerLineX1, kManagerLineY1, kManagerLineX2, kManagerLineY2});
     for (int i = 0; i < areas.count; ++i) {
         const FocusArea& a = areas.items[static_cast<size_t>(i)];

@@ -4,9 +4,7 @@
 #include "platform/graphic.h"
 #include "art/menu_sheet.h"
 #include "shell/resources.h"
-#include "shell/screen_frame.h"
 #include "shell/slots.h"
-#include "shell/state.h"
 #include "shell/texts.h"
 #include "world/records.h"
 
@@ -25,18 +23,6 @@ const char* monthName() {
 }
 
 }  // namespace
-
-const TutorialStep& tutorialStep(int step) {
-    static constexpr TutorialStep kNoStep{-1, 0, -1, 0, 0, 0, 0, -1, -2};
-    for (int screen = 1; screen <= kScreenCount; ++screen)
-        for (const TutorialStep& t : screenEntry(screen).tutorial)
-            if (t.step == step) return t;
-    return kNoStep;
-}
-
-void advanceTutorial(int from, int to) {
-    if (state.tutorialOn && state.tutorialStep == from) state.tutorialStep = static_cast<int16_t>(to);
-}
 
 void drawEventBox() {
     const platform::BitmapFont& f = font();
@@ -72,21 +58,6 @@ void drawManagerPanel() {
         for (int k = 0; k < skills[i]; ++k) drawSlotFrame(slot::kSkillPoint, 337 + 12 * k, rowY[i], 2);
         f.textCentered(text(35 + i), 235, 330, labelY[i]);
     }
-}
-
-void drawTutorial() {
-    if (world::process.pendingMessage != 0) return;
-    const TutorialStep* found = nullptr;
-    for (const TutorialStep& t : screenEntry(state.screenState).tutorial)
-        if (t.step == state.tutorialStep) found = &t;
-    if (!found) return;
-    const TutorialStep& step = *found;
-    loadPicture(slot::kTutorial, "gfx\\tutorial.jpg");
-    drawSlotFrame(slot::kTutorial, static_cast<float>(step.panelX), 235, 1);
-    platform::setColor(0, 0, 0, 1);
-    font().textLeft(text(step.title), step.titleX, 257);
-    font().textWrapped(joinedText(step.bodyFirst, step.bodyLast), step.bodyX1, step.bodyX2, 290, 2, 0, step.lineGap);
-    platform::setColor(1, 1, 1, 1);
 }
 
 }  // namespace shell

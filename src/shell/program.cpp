@@ -18,6 +18,7 @@
 #include "shell/state.h"
 #include "shell/text_entry.h"
 #include "shell/texts.h"
+#include "shell/tutorial.h"
 #include "world/random.h"
 #include "world/records.h"
 #include "world/world_gen.h"
@@ -56,8 +57,7 @@ void handleGlobalKeys(platform::GameWindow& w) {
     }
     if (platform::isKeyDown(F1)) {
         waitKeyRelease(F1);
-        state.tutorialOn = !state.tutorialOn;
-        state.tutorialStep = 0;
+        switchTutorial();
     }
     // One switch per press: a held F11 switches when it goes down and then waits for its release,
     // while the frames go on. The change is not stored.

@@ -10,6 +10,7 @@
 #include "shell/resources.h"
 #include "shell/settings.h"
 #include "shell/state.h"
+#include "shell/tutorial.h"
 #include "world/records.h"
 #include "world/world_gen.h"
 
@@ -39,6 +40,10 @@ void registerNavigation(std::span<const NavigationTarget> targets) { navigation 
 const ScreenEntry& screenEntry(int screen) {
     return screen >= 1 && screen <= kScreenCount ? table[static_cast<size_t>(screen)] : kNone;
 }
+
+bool isCareerScreen(int screen) { return screenEntry(screen).frame != Frame::Own; }
+
+bool managerLineOpensPanel(int screen) { return screenEntry(screen).frame == Frame::CareerWithManagerLine; }
 
 bool setUpScreen() {
     buttons.hoveredButton = 0;
@@ -109,11 +114,8 @@ void handleInput() {
         return;
     }
 
-    // The tutorial's last step ends with the next click, which is then handled as usual.
-    if (state.tutorialOn && state.tutorialStep == 8 && buttons.leftWasDown) {
-        state.tutorialOn = false;
-        state.tutorialStep = 0;
-    }
+    // A step that moves on with the next click (the last one ends so); the click is then handled as usual.
+    if (buttons.leftWasDown) tutorialEvent(TutorialEvent::nextClick());
     detectHover();
     if (platform::isKeyDown(platform::key::F12))
         platform::saveScreenshot(platform::userPath("screenshot.tga"));
@@ -126,9 +128,8 @@ void handleInput() {
     call(screenEntry(state.screenState).input);
     if (setUps != before) return;  // the screen changed and the step ends there
 
-    // The manager line opens the manager panel on the career screens but the calendar and game menu.
-    const int s = state.screenState;
-    if (isCareerScreen(s) && s != kCalendar && s != kGameMenu && buttons.leftWasDown &&
+    // The manager line opens the manager panel on the career screens that have it.
+    if (managerLineOpensPanel(state.screenState) && buttons.leftWasDown &&
         mouseIn(kManagerLineX1, kManagerLineY1, kManagerLineX2, kManagerLineY2)) {
         waitMouseRelease();
         world::career.managerPanelOpen = world::career.managerPanelOpen ? 0 : 1;

@@ -16,14 +16,19 @@ class GameWindow;
 
 namespace shell {
 
+// The shell's frame around a screen. A career screen carries the navigation bar and the status bar,
+// and Escape opens and closes the game menu from it; on those with the manager line, a click on the
+// manager's line of the status bar opens and closes the manager panel too.
+enum class Frame : uint8_t { Own, Career, CareerWithManagerLine };
+
 struct ScreenEntry {
     void (*setUp)() = nullptr;
     void (*draw)() = nullptr;
     void (*input)() = nullptr;
     std::span<const Help> help{};                  // drawn by the status bar
-    std::span<const TutorialStep> tutorial{};      // the tutorial steps shown on this screen
     // The click areas that are not buttons, for the controller's and the keyboard's focus.
     void (*focusAreas)(FocusAreas&) = nullptr;
+    Frame frame = Frame::Own;
 };
 
 // Indexed by the screen states 1..kScreenCount; entry 0 is never used.
@@ -41,6 +46,9 @@ struct OverlayHooks {
 void registerScreens(const ScreenTable& table);
 void registerOverlays(const OverlayHooks& hooks);
 const ScreenEntry& screenEntry(int screen);
+// The screen's frame, as its entry says (a state without an entry is no career screen).
+bool isCareerScreen(int screen);
+bool managerLineOpensPanel(int screen);
 // The navigation bar's targets, run by handleInput on the career screens.
 void registerNavigation(std::span<const NavigationTarget> targets);
 

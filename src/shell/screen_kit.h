@@ -1,7 +1,7 @@
 #pragma once
-// What a screen is made of. Each screen file holds its buttons, its clicks, its help lines and its
-// tutorial steps as tables of these records, next to its set-up, draw and input functions; the shell
-// only runs the tables it is given.
+// What a screen is made of. Each screen file holds its buttons, its clicks and its help lines as
+// tables of these records, next to its set-up, draw and input functions (the tutorial's steps are one
+// table of the screens, shell/tutorial.h); the shell only runs the tables it is given.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -128,25 +128,11 @@ std::string fitToWidth(std::string_view text, int width, int spacing = 0);
 // is shortened, so the part in brackets stays whole.
 std::string fitNameToWidth(std::string_view text, int width, int spacing = 0);
 
-// A tutorial panel shown on the screen that owns the step, while the tutorial is at that step. Its
-// words are localized texts: the title one text, the body the texts bodyFirst..bodyLast joined
-// (shell::joinedText).
-struct TutorialStep {
-    int16_t step;
-    int16_t panelX;
-    int16_t title;
-    int16_t titleX;
-    int16_t bodyX1, bodyX2;
-    int16_t lineGap;
-    int16_t bodyFirst, bodyLast;
-};
-
-// The navigation bar of the career screens: button, the screen it leads to, and the tutorial step it
-// moves on (from, to; 0, 0 for none). A target of the game menu ends the input step.
+// The navigation bar of the career screens: button and the screen it leads to. A target of the game
+// menu ends the input step.
 struct NavigationTarget {
     int16_t button;
     int16_t screen;
-    int16_t tutorialFrom, tutorialTo;
 };
 
 // The navigation bar's part of the input step; true when the step ends here (the game menu opened).

@@ -4,6 +4,8 @@
 // returnToMainMenu, managerPanelOpen) live in world::process and world::career.
 #include <cstdint>
 
+#include "shell/tutorial.h"
+
 namespace shell {
 
 // Screen states.
@@ -32,7 +34,7 @@ struct ShellState {
     bool launcherDone = false;
     bool gameInProgress = true;  // a career is running (saving needs it)
     bool tutorialOn = false;
-    int16_t tutorialStep = 0;  // 0..8
+    int16_t tutorialStep = kTutorialStart;  // a step of the tutorial's table
     uint32_t repeatClock = 0;  // time stamp of the screens' click auto-repeat
     bool windowKeyHeld = false;  // F11 was down at the last frame: it switches once per press
     bool pressesGuarded = false;  // the game window opened less than half a second ago, or a press
@@ -46,8 +48,5 @@ inline ShellState state;
 
 // Restores the program-start values (the runs of a test process start from them too).
 void resetShellState();
-
-// The career screens that carry the navigation bar and open the game menu with Escape.
-bool isCareerScreen(int screen);
 
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "shell/program.h"
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
+#include "shell/tutorial.h"
 #include "world/random.h"
 #include "world/world_gen.h"
 

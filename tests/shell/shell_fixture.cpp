@@ -8,6 +8,7 @@
 #include "platform/image.h"
 #include "platform/paths.h"
 #include "screens/career_frame.h"
+#include "screens/tutorial.h"
 #include "shell/program.h"
 #include "world/random.h"
 
@@ -52,9 +53,19 @@ void inputOf() {
     if (screenInputAction) screenInputAction();
 }
 
+// The frames the game's own entries carry (the screens' tests hold them against the real entries).
+constexpr shell::Frame standInFrame(int screen) {
+    using enum shell::Screen;
+    if (screen == kBoxers || screen == kFinances || screen == kRankings || screen == kMarket)
+        return shell::Frame::CareerWithManagerLine;
+    if (screen == kCalendar || screen == kGameMenu) return shell::Frame::Career;
+    return shell::Frame::Own;
+}
+
 template <int... S>
 constexpr shell::ScreenTable makeTable(std::integer_sequence<int, S...>) {
-    return {shell::ScreenEntry{}, shell::ScreenEntry{setUpOf<S + 1>, drawOf<S + 1>, inputOf<S + 1>}...};
+    return {shell::ScreenEntry{},
+            shell::ScreenEntry{setUpOf<S + 1>, drawOf<S + 1>, inputOf<S + 1>, {}, nullptr, standInFrame(S + 1)}...};
 }
 
 constexpr shell::ScreenTable kStandIns = makeTable(std::make_integer_sequence<int, shell::kScreenCount>{});
@@ -123,6 +134,7 @@ void ShellTest::SetUp() {
     screenInputAction = nullptr;
     shell::registerScreens(kStandIns);
     shell::registerNavigation(screens::navigationTargets());
+    shell::registerTutorial(screens::tutorial::steps());
     shell::registerOverlays(shell::OverlayHooks{});
     shell::loadSoundTable();
     shell::loadFont();

@@ -7,14 +7,17 @@
 #include "fight/bout_state.h"
 #include "platform/format.h"
 #include "screens/boxers.h"
+#include "screens/career_frame.h"
 #include "screens/create_manager.h"
 #include "screens/finances.h"
 #include "screens/pre_fight.h"
 #include "screens/rankings.h"
+#include "screens/tutorial.h"
 #include "shell/overlays.h"
 #include "shell/shell_fixture.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
+#include "shell/tutorial.h"
 
 namespace shell_test {
 namespace {
@@ -296,19 +299,22 @@ TEST_F(StatusBarTest, TutorialShowsOnlyOnItsScreenWithNoMessagePending) {
         world::process.pendingMessage = c.pending;
         mark();
         drawTutorial();
-        EXPECT_EQ(drew(text(tutorialStep(c.step).title)), c.shown);
+        EXPECT_EQ(drew(text(tutorialStep(c.step).panel.title)), c.shown);
     }
 }
 
-TEST_F(StatusBarTest, TutorialAdvancesOnlyFromTheNamedStep) {
+TEST_F(StatusBarTest, TutorialMovesOnOnlyByItsCurrentStepsEventAndOnlyWhileOn) {
+    namespace tutorial = screens::tutorial;
     state.tutorialOn = true;
     state.tutorialStep = 4;
-    advanceTutorial(3, 4);
+    tutorialEvent(TutorialEvent::navigation(screens::kToRankings));  // what moved the step before on
+    tutorialEvent(TutorialEvent::screen(tutorial::kOpponentChosen));  // what moves the next one on
+    tutorialEvent(TutorialEvent::nextClick());
     EXPECT_EQ(state.tutorialStep, 4);
-    advanceTutorial(4, 5);
+    tutorialEvent(TutorialEvent::screen(tutorial::kOwnBoxerArrow));
     EXPECT_EQ(state.tutorialStep, 5);
     state.tutorialOn = false;
-    advanceTutorial(5, 6);
+    tutorialEvent(TutorialEvent::screen(tutorial::kOpponentChosen));
     EXPECT_EQ(state.tutorialStep, 5);
 }
 
