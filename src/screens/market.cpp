@@ -45,7 +45,6 @@ enum Id : int16_t {
     kReset, kSearch, kPreviousPage, kNextPage,
     kUnrankedFlag, kInterestedFlag,
     kOffer, kFewerYears, kLowerShare, kMoreYears, kHigherShare,
-    kButtonCount,
 };
 
 // Held down, a stepper steps 10 ms sooner each time; below 100 ms the filters wait 50 ms, the offer's
@@ -405,7 +404,6 @@ void setUp() {
     shell::loadPicture(kRanks, "gfx\\RANKS.jpg");
     shell::defineButtons(kButtons);
     defineFlags();
-    shell::buttons.buttonCount = kButtonCount;
 }
 
 void draw() {

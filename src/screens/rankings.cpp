@@ -116,7 +116,6 @@ void setUp() {
     shell::loadPicture(slot::kPanelLeft, "gfx\\PANLEFT01.jpg");
     shell::loadPicture(slot::kPanelRight2, "gfx\\PANRIGHT02.jpg");
     shell::defineButtons(kButtons);
-    shell::buttons.buttonCount = kButtonCount;
     data.date = arranging::firstDate();
     // The page stays where it was when the first boxer is unranked (no page shows his rank).
     followSelectedBoxer();

@@ -173,19 +173,14 @@ void Soak::startCareer() {
         count("start: quick");
         career::quickStart();
     } else {
-        // The new-manager screen: an age, the cash and stable it gives, a nation, the 20 points.
+        // The new-manager screen: an age (with the cash and stable it gives), a nation, the points.
         count("start: new manager");
-        world::Manager& m = career.manager;
-        m.age = static_cast<int16_t>(between(18, 40));
-        const career::AgeTerms terms = career::termsForAge(m.age);
-        career.money = terms.money;
-        career.stableCount = terms.stableCount;
-        m.nation = static_cast<int16_t>(between(1, world::kNationCount));
+        career::setManagerAge(between(career::kYoungestManager, career::kOldestManager));
+        career.manager.nation = static_cast<int16_t>(between(1, world::kNationCount));
         world::setField(career.managerName, "Soak Manager");
-        int16_t* skills[] = {&m.skillTraining, &m.skillInsight, &m.skillPersuasion, &m.skillDealing, &m.skillE};
-        for (int16_t* s : skills) *s = 1;
-        for (int p = 0; p < 20; ++p) ++*skills[pick(5)];
-        career.skillPointsLeft = 0;
+        career::resetManagerSkills();
+        while (career.skillPointsLeft > 0)
+            career::raiseManagerSkill(static_cast<career::ManagerSkill>(pick(career::kManagerSkills)));
         career::startCareer();
         // The first month's advance may already have raised a message.
         dismiss();
