@@ -13,10 +13,10 @@ int16_t offerWorth(int years, int share, int yearsFactor, int skillDealing, int 
 int demandOf(int value, int rank, int valueDivisor, int rankDivisor);
 
 enum class OfferOutcome {
-    Incomplete,  // no candidate (or one already in the stable), no years or no share: message 20
-    StableFull,  // six boxers already: message 7
-    Refused,     // the offer does not beat the demand: message 22
-    Signed,      // message 21
+    Incomplete,  // no candidate (or one already in the stable), no years or no share: msg::kOfferIncomplete
+    StableFull,  // six boxers already: msg::kStableFull
+    Refused,     // the offer does not beat the demand: msg::kOfferRefused
+    Signed,      // msg::kSigned
 };
 
 // The market's offer button. Checks in order, then draws the years factor, the value divisor and the

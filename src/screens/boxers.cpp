@@ -425,15 +425,15 @@ void talk() {
     if (career.motivateUsed[selectedSlot()]) return;
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
-    world::process.pendingMessage = static_cast<int16_t>(stable::talk(selectedSlot()));
+    world::process.pendingMessage = stable::talk(selectedSlot());
     defineTalkButton();
 }
 
 void release() {
     shell::waitMouseRelease();
-    const int refusal = stable::release(selectedSlot());
-    if (refusal != 0) {
-        world::process.pendingMessage = static_cast<int16_t>(refusal);
+    const msg::Code refusal = stable::release(selectedSlot());
+    if (refusal != msg::kNone) {
+        world::process.pendingMessage = refusal;
         shell::playSound(shell::Sound::Cancel);
         return;
     }
@@ -442,8 +442,8 @@ void release() {
 }
 
 void renew() {
-    const int message = stable::renew(career.selectedBoxer);
-    if (message != 0) world::process.pendingMessage = static_cast<int16_t>(message);
+    const msg::Code message = stable::renew(career.selectedBoxer);
+    if (message != msg::kNone) world::process.pendingMessage = message;
 }
 
 using shell::Click, shell::ClickMode;

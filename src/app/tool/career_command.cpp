@@ -96,7 +96,7 @@ private:
     int occupiedSlot();
     void dismiss() {
         if (process.pendingMessage > 0) ++messages_[process.pendingMessage];
-        process.pendingMessage = 0;
+        process.pendingMessage = msg::kNone;
         process.pendingEvent = 0;
     }
     void count(const std::string& action) { ++actions_[action]; }
@@ -221,7 +221,7 @@ void Soak::endCareer() {
              : m == msg::kManagerRetires      ? "the manager retired"
                                               : "message " + std::to_string(m)]++;
     // Dismissing the message makes a new world and shows the main menu.
-    process.pendingMessage = 0;
+    process.pendingMessage = msg::kNone;
     process.pendingEvent = 0;
     process.returnToMainMenu = false;
     if (newWorld()) startCareer();
@@ -462,9 +462,9 @@ void Soak::release() {
     const int16_t before = career.money;
     const int16_t count0 = career.stableCount;
     const int fee = stable::releaseFee(boxer);
-    const int refusal = stable::release(slot);
-    count("release: " + (refusal ? "message " + std::to_string(refusal) : std::string("left")));
-    if (refusal == 0) {
+    const msg::Code refusal = stable::release(slot);
+    count("release: " + (refusal != msg::kNone ? "message " + std::to_string(refusal) : std::string("left")));
+    if (refusal == msg::kNone) {
         expectMoney("a release", before, -fee);
         ++checks_;
         if (career.boxers[boxer].owner != world::kFreeAgent || career.stableCount != count0 - 1)
@@ -480,7 +480,7 @@ void Soak::renew() {
     if (slot < 0) return;
     const int16_t boxer = career.manager.stable[slot];
     const int16_t months = career.boxers[boxer].contractMonths;
-    const int message = stable::renew(boxer);
+    const msg::Code message = stable::renew(boxer);
     count("renew: message " + std::to_string(message));
     ++checks_;
     if ((message == msg::kContractRenewed) != (months < 9) || (message == msg::kContractRenewed && career.boxers[boxer].contractMonths < months + 6))
@@ -508,18 +508,18 @@ void Soak::arrange() {
     const int ownPosition = own.rank <= world::kRankedLimit ? own.rank - 1 : world::kRankedLimit - 1;
     int p = chance(80) ? ownPosition + between(-8, 6) : pick(world::kRankedLimit);
     p = p < 0 ? 0 : p > world::kRankedLimit - 1 ? world::kRankedLimit - 1 : p;
-    const int refusal = arranging::listClickRefusal(career.selectedSlot, career.selectedBoxer);
-    if (refusal) {
-        process.pendingMessage = static_cast<int16_t>(refusal);
+    const msg::Code refusal = arranging::listClickRefusal(career.selectedSlot, career.selectedBoxer);
+    if (refusal != msg::kNone) {
+        process.pendingMessage = refusal;
         count("arrange: list refused with message " + std::to_string(refusal));
         return;
     }
-    if (const int refused = arranging::chooseOpponent(p)) process.pendingMessage = static_cast<int16_t>(refused);
+    if (const msg::Code refused = arranging::chooseOpponent(p); refused != msg::kNone) process.pendingMessage = refused;
     for (int k = pick(12); k > 0; --k) arranging::stepLater(date);
     if (chance(10)) arranging::stepEarlier(date);
-    const int ok = arranging::okRefusal(career.selectedBoxer, career.challengeTarget, date);
-    if (ok) {
-        process.pendingMessage = static_cast<int16_t>(ok);
+    const msg::Code ok = arranging::okRefusal(career.selectedBoxer, career.challengeTarget, date);
+    if (ok != msg::kNone) {
+        process.pendingMessage = ok;
         count("arrange: OK refused with message " + std::to_string(ok));
         check("a refused booking");
         return;
