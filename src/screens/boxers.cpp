@@ -99,7 +99,7 @@ void defineTrainingButtons() {
 }
 
 void defineTalkButton() {
-    const bool used = career.motivateUsed[selectedSlot()] != 0;
+    const bool used = stable::talkUsed(selectedSlot());
     shell::defineButton({kTalk, used ? menu::kTalkUsed : menu::kAction, 326, 434, slot::kMenu, 1,
                          static_cast<int16_t>(used ? 0 : 1)});
 }
@@ -422,7 +422,7 @@ void resetPlan() { stable::resetTraining(selectedSlot()); }
 
 // Once a month per boxer; the used button does nothing.
 void talk() {
-    if (career.motivateUsed[selectedSlot()]) return;
+    if (stable::talkUsed(selectedSlot())) return;
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
     world::process.pendingMessage = stable::talk(selectedSlot());

@@ -104,9 +104,13 @@ TEST_F(StableRulesTest, MotivationTalkOnceWithItsThreeOutcomes) {
     world::Boxer& b = career.boxers[101];
     b.morale = 5;
     career.manager.skillPersuasion = 15;  // every draw of 15 succeeds
+    EXPECT_FALSE(stable::talkUsed(1));
     EXPECT_EQ(stable::talk(1), msg::kTalkWentWell);
     EXPECT_EQ(b.morale, 6);
     EXPECT_EQ(career.motivateUsed[1], 1);
+    EXPECT_TRUE(stable::talkUsed(1));
+    EXPECT_FALSE(stable::talkUsed(0));
+    EXPECT_FALSE(stable::talkUsed(world::kStableSize));  // no such slot
     b.morale = 11;
     EXPECT_EQ(stable::talk(1), msg::kMoraleAtTop);
     EXPECT_EQ(b.morale, 11);

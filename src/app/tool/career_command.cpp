@@ -448,7 +448,7 @@ void Soak::train() {
 
 void Soak::motivate() {
     const int slot = occupiedSlot();
-    if (slot < 0 || career.motivateUsed[slot]) return;  // the used talk's button does nothing
+    if (slot < 0 || stable::talkUsed(slot)) return;  // the used talk's button does nothing
     const int16_t before = career.money;
     count("motivation talk: message " + std::to_string(stable::talk(slot)));
     expectMoney("the motivation talk", before, 0);
