@@ -44,5 +44,8 @@ bool pageForward(int16_t& page, int16_t last);
 
 // The list position under a row of the list, or -1 when the row lies below the last result.
 int listPosition(int16_t page, int row, int16_t last);
+// A click on a row of the list's page: its boxer becomes the candidate. False, and the candidate
+// stays, for a row below the last result.
+bool pickCandidate(int16_t page, int row);
 
 }  // namespace career

@@ -427,8 +427,7 @@ bool clickList() {
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
     const int row = (shell::buttons.mouseY - 124) / 17;
-    const int position = career::listPosition(career.marketPage, row, career.marketLast);
-    if (position >= 0 && world::validBoxer(career.marketList[position])) career.hireCandidate = career.marketList[position];
+    career::pickCandidate(career.marketPage, row);
     return true;
 }
 

@@ -256,6 +256,19 @@ TEST(Hiring, ARowBelowTheLastResultPicksNobody) {
     EXPECT_EQ(career::listPosition(20, 0, 19), -1);
     EXPECT_EQ(career::listPosition(0, 0, -1), -1);
     EXPECT_EQ(career::listPosition(0, 20, 100), -1);
+
+    // The click on a row: its boxer becomes the candidate; below the last result the candidate stays.
+    world::career.marketList.fill(-1);
+    world::career.marketList[21] = 77;
+    world::career.marketList[22] = 78;
+    world::career.marketLast = 22;
+    world::career.hireCandidate = 5;
+    EXPECT_TRUE(career::pickCandidate(20, 1));
+    EXPECT_EQ(world::career.hireCandidate, 77);
+    EXPECT_FALSE(career::pickCandidate(20, 3));
+    EXPECT_EQ(world::career.hireCandidate, 77);
+    EXPECT_FALSE(career::pickCandidate(20, 0));  // a position that holds no boxer
+    EXPECT_EQ(world::career.hireCandidate, 77);
 }
 
 }  // namespace

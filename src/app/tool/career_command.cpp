@@ -608,9 +608,10 @@ void Soak::hire() {
         check("an empty search");
         return;
     }
-    const int position = career::listPosition(static_cast<int16_t>(pick(career.marketLast / 20 + 1) * 20),
-                                              pick(career::kMarketRows), career.marketLast);
-    if (position >= 0) career.hireCandidate = career.marketList[position];
+    // A row, then the page of the list it is on (the player's draws in the order they always had).
+    const int row = pick(career::kMarketRows);
+    const auto page = static_cast<int16_t>(pick(career.marketLast / career::kMarketRows + 1) * career::kMarketRows);
+    career::pickCandidate(page, row);
     const int16_t years = static_cast<int16_t>(chance(90) ? between(1, 5) : 0);
     const int16_t share = static_cast<int16_t>(chance(90) ? between(1, 50) : 0);
     const int16_t candidate = career.hireCandidate;
