@@ -36,6 +36,56 @@ AgeTerms termsForAge(int age) {
     return {static_cast<int16_t>((age - 16) * 5 * (age / 5)), static_cast<int16_t>(age / 10)};
 }
 
+void setManagerAge(int age) {
+    career.manager.age = static_cast<int16_t>(age);
+    const AgeTerms terms = termsForAge(age);
+    career.money = terms.money;
+    career.stableCount = terms.stableCount;
+}
+
+bool raiseManagerAge() {
+    if (career.manager.age >= kOldestManager) return false;
+    setManagerAge(career.manager.age + 1);
+    return true;
+}
+
+bool lowerManagerAge() {
+    if (career.manager.age <= kYoungestManager) return false;
+    setManagerAge(career.manager.age - 1);
+    return true;
+}
+
+int16_t& managerSkill(ManagerSkill skill) {
+    world::Manager& m = career.manager;
+    switch (skill) {
+        case kTrainingSkill: return m.skillTraining;
+        case kInsightSkill: return m.skillInsight;
+        case kPersuasionSkill: return m.skillPersuasion;
+        case kDealingSkill: return m.skillDealing;
+        default: return m.skillE;
+    }
+}
+
+void resetManagerSkills() {
+    for (int s = 0; s < kManagerSkills; ++s) managerSkill(static_cast<ManagerSkill>(s)) = 1;
+    career.skillPointsLeft = kManagerSkillPoints;
+}
+
+bool raiseManagerSkill(ManagerSkill skill) {
+    if (career.skillPointsLeft <= 0) return false;
+    ++managerSkill(skill);
+    --career.skillPointsLeft;
+    return true;
+}
+
+bool lowerManagerSkill(ManagerSkill skill) {
+    int16_t& points = managerSkill(skill);
+    if (points <= 1) return false;
+    --points;
+    ++career.skillPointsLeft;
+    return true;
+}
+
 bool isStartingCandidate(int boxerIndex) {
     if (boxerIndex < 0 || boxerIndex >= kDrawnBoxers) return false;
     const world::Boxer& b = career.boxers[boxerIndex];

@@ -13,6 +13,26 @@ struct AgeTerms {
 };
 AgeTerms termsForAge(int age);
 
+// The new manager's age (25 at first) and the terms it gives: the age plus and minus step it one year
+// within 18..40, false (nothing changes) at the limit.
+inline constexpr int kYoungestManager = 18, kOldestManager = 40, kFirstManagerAge = 25;
+void setManagerAge(int age);
+bool raiseManagerAge();
+bool lowerManagerAge();
+
+// The manager's five skills, in the new-manager screen's rows.
+enum ManagerSkill : int { kTrainingSkill = 0, kInsightSkill, kPersuasionSkill, kDealingSkill, kMediaSkill };
+inline constexpr int kManagerSkills = 5;
+// 20 points to spend on the skills, each of which starts at 1.
+inline constexpr int kManagerSkillPoints = 20;
+int16_t& managerSkill(ManagerSkill skill);
+// Every skill back to 1 and all the points to spend again.
+void resetManagerSkills();
+// One of the points left onto the skill; false when none is left.
+bool raiseManagerSkill(ManagerSkill skill);
+// One point of the skill back to the points left; false when the skill is at 1.
+bool lowerManagerSkill(ManagerSkill skill);
+
 // Boxers the first stable may take: free, of categories 15..17, ranked 91..100, among boxers 0..2449.
 bool isStartingCandidate(int boxerIndex);
 

@@ -117,4 +117,11 @@ int listPosition(int16_t page, int row, int16_t last) {
     return position;
 }
 
+bool pickCandidate(int16_t page, int row) {
+    const int position = listPosition(page, row, career.marketLast);
+    if (position < 0 || !world::validBoxer(career.marketList[position])) return false;
+    career.hireCandidate = career.marketList[position];
+    return true;
+}
+
 }  // namespace career

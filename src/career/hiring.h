@@ -13,10 +13,10 @@ int16_t offerWorth(int years, int share, int yearsFactor, int skillDealing, int 
 int demandOf(int value, int rank, int valueDivisor, int rankDivisor);
 
 enum class OfferOutcome {
-    Incomplete,  // no candidate (or one already in the stable), no years or no share: message 20
-    StableFull,  // six boxers already: message 7
-    Refused,     // the offer does not beat the demand: message 22
-    Signed,      // message 21
+    Incomplete,  // no candidate (or one already in the stable), no years or no share: msg::kOfferIncomplete
+    StableFull,  // six boxers already: msg::kStableFull
+    Refused,     // the offer does not beat the demand: msg::kOfferRefused
+    Signed,      // msg::kSigned
 };
 
 // The market's offer button. Checks in order, then draws the years factor, the value divisor and the
@@ -44,5 +44,8 @@ bool pageForward(int16_t& page, int16_t last);
 
 // The list position under a row of the list, or -1 when the row lies below the last result.
 int listPosition(int16_t page, int row, int16_t last);
+// A click on a row of the list's page: its boxer becomes the candidate. False, and the candidate
+// stays, for a row below the last result.
+bool pickCandidate(int16_t page, int row);
 
 }  // namespace career

@@ -4,8 +4,9 @@
 
 namespace career {
 
-// Values of the hiring screen's accepted offer that message 21 shows, and the date the rankings screen
-// chose for a fight, in which message 5 looks for the boxer already booked against the opponent.
+// Values of the hiring screen's accepted offer that msg::kSigned shows, and the date the rankings
+// screen chose for a fight, in which msg::kOpponentBookedThen looks for the boxer already booked
+// against the opponent.
 struct MessageInputs {
     int16_t offerYears = 0;
     int16_t offerShare = 0;

@@ -70,6 +70,8 @@ Held holdTraining(int slot, int type, bool raise, uint32_t now, uint32_t& clock,
     return shell::refusalAloud(now, clock, kRefusalGap) ? Held::RefusedAloud : Held::Refused;
 }
 
+bool talkUsed(int slot) { return validSlot(slot) && career.motivateUsed[slot] != 0; }
+
 msg::Code talk(int slot) {
     if (!validSlot(slot) || !world::validBoxer(career.manager.stable[slot])) return msg::kNone;
     world::Boxer& b = career.boxers[career.manager.stable[slot]];

@@ -34,6 +34,8 @@ Held holdTraining(int slot, int type, bool raise, uint32_t now, uint32_t& clock,
 // The motivation talk with the boxer of a slot: one draw; the message it raises (kTalkWentWell: morale
 // up, kTalkFailed, kMoraleAtTop). Marks the slot's talk as used.
 msg::Code talk(int slot);
+// One talk a month per slot: once used, the talk button does nothing until the month turns.
+bool talkUsed(int slot);
 
 // What releasing the boxer costs: contractMonths x (18 - category) / 2.
 int16_t releaseFee(int boxer);

@@ -42,12 +42,6 @@ bool onTrainingPage() { return career.profileTab == kProfileTraining; }
 bool onPersonalPage() { return career.profileTab == kProfilePersonal; }
 bool onContractPage() { return career.profileTab == kProfileContract; }
 
-int stableRows() {
-    int rows = 0;
-    for (int16_t b : career.manager.stable) rows += b >= 0;
-    return rows;
-}
-
 // Hovering the release button works out what releasing the selected boxer costs.
 void showReleaseFee() {
     world::process.pendingFee = stable::releaseFee(career.selectedBoxer);
@@ -100,7 +94,7 @@ void defineTrainingButtons() {
 }
 
 void defineTalkButton() {
-    const bool used = career.motivateUsed[selectedSlot()] != 0;
+    const bool used = stable::talkUsed(selectedSlot());
     shell::defineButton({kTalk, used ? menu::kTalkUsed : menu::kAction, 326, 434, slot::kMenu, 1,
                          static_cast<int16_t>(used ? 0 : 1)});
 }
@@ -111,18 +105,24 @@ void defineContractButtons() {
     shell::defineButton({kRenew, menu::kAction, 326, 470, slot::kMenu});
 }
 
-// The page's buttons replace the other page's; the button count covers the ones now live.
-void definePageButtons() {
-    for (int id = kLowerFirst; id < kTrainingCount; ++id) shell::buttons.records[id].visible = -1;
-    int16_t count = static_cast<int16_t>(kFirstRow + stableRows());
-    if (onTrainingPage()) {
-        defineTrainingButtons();
-        count = kTrainingCount;
-    } else if (onContractPage()) {
-        defineContractButtons();
-        count = kContractCount;
+// One row button per boxer of the stable, from the top, in slot order.
+void defineStableRows() {
+    int row = 0;
+    for (int16_t b : career.manager.stable) {
+        if (b < 0) continue;
+        const int group = world::validBoxer(b) ? stable::rowGroup(career.boxers[b].category) : 3;
+        shell::defineButton({static_cast<int16_t>(kFirstRow + row), menu::stableRow(group), 434,
+                             static_cast<int16_t>(110 + 65 * row), slot::kMenu});
+        ++row;
     }
-    shell::buttons.buttonCount = count;
+}
+
+// The page's buttons replace the other page's: the rows are the last buttons but the page's own.
+void definePageButtons() {
+    shell::dropButtonsFrom(kFirstRow);
+    defineStableRows();
+    if (onTrainingPage()) defineTrainingButtons();
+    else if (onContractPage()) defineContractButtons();
 }
 
 void loadPortrait() {
@@ -149,15 +149,7 @@ void setUp() {
         const art::Region at = menu::tabScreen(k);
         shell::defineButton({static_cast<int16_t>(kTabSkills + k), menu::tabLit(k), at.x, at.y, slot::kMenu});
     }
-    int row = 0;
-    for (int16_t b : career.manager.stable) {
-        if (b < 0) continue;
-        const int group = world::validBoxer(b) ? stable::rowGroup(career.boxers[b].category) : 3;
-        shell::defineButton({static_cast<int16_t>(kFirstRow + row), menu::stableRow(group), 434,
-                             static_cast<int16_t>(110 + 65 * row), slot::kMenu});
-        ++row;
-    }
-    shell::buttons.buttonCount = static_cast<int16_t>(kFirstRow + row);
+    defineStableRows();
     // No boxer selected (after the month advance or a fight): the first slot's, boxer and slot together.
     if (career.selectedBoxer == -1 && career.manager.stable[0] >= 0) {
         career.selectedBoxer = career.manager.stable[0];
@@ -425,18 +417,18 @@ void resetPlan() { stable::resetTraining(selectedSlot()); }
 
 // Once a month per boxer; the used button does nothing.
 void talk() {
-    if (career.motivateUsed[selectedSlot()]) return;
+    if (stable::talkUsed(selectedSlot())) return;
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
-    world::process.pendingMessage = static_cast<int16_t>(stable::talk(selectedSlot()));
+    world::process.pendingMessage = stable::talk(selectedSlot());
     defineTalkButton();
 }
 
 void release() {
     shell::waitMouseRelease();
-    const int refusal = stable::release(selectedSlot());
-    if (refusal != 0) {
-        world::process.pendingMessage = static_cast<int16_t>(refusal);
+    const msg::Code refusal = stable::release(selectedSlot());
+    if (refusal != msg::kNone) {
+        world::process.pendingMessage = refusal;
         shell::playSound(shell::Sound::Cancel);
         return;
     }
@@ -445,8 +437,8 @@ void release() {
 }
 
 void renew() {
-    const int message = stable::renew(career.selectedBoxer);
-    if (message != 0) world::process.pendingMessage = static_cast<int16_t>(message);
+    const msg::Code message = stable::renew(career.selectedBoxer);
+    if (message != msg::kNone) world::process.pendingMessage = message;
 }
 
 using shell::Click, shell::ClickMode;

@@ -24,12 +24,10 @@ enum Id : int16_t {
     kLowerSecond = 25,  // 25..27 lower types 3..5
     kRaiseSecond = 28,  // 28..30 raise types 3..5
     kReset = 31,
-    kTrainingCount,
     // Condition page.
     kTalk = 19,
     kRelease,
     kRenew,
-    kContractCount,
 };
 }  // namespace ids::boxers
 

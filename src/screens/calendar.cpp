@@ -62,7 +62,6 @@ void setUp() {
     career::listDueFights();
     for (int k = 0; k < kRows; ++k)
         if (career.calendarFights[static_cast<size_t>(k)] != -1) defineRowButtons(k);
-    shell::buttons.buttonCount = kButtonCount;
 }
 
 // ---- input ----

@@ -14,7 +14,6 @@ enum Id : int16_t {
     kPlayFirst = 7,      // 7..12: play row k in the ring
     kInstantFirst = 13,  // 13..18: the instant result of row k
     kAdvance = 19,
-    kButtonCount,
 };
 }  // namespace ids::calendar
 

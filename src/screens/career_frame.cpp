@@ -35,7 +35,6 @@ void careerFrameSetUp() {
     const bool navigation =
         shell::state.screenState != kGameMenu || shell::state.menuOpenedFrom != shell::kMainMenu;
     if (navigation) defineNavigationBar();
-    shell::buttons.buttonCount = navigation ? shell::kFirstScreenButton : 0;
 }
 
 void drawCareerBackground() { shell::drawSlot(shell::slot::kMenu, art::menu::kBackground, 0, 0); }

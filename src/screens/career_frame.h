@@ -12,7 +12,7 @@
 namespace screens {
 
 // Slot 6 holds the common sheet; the navigation bar is defined unless the game menu was opened from
-// the main menu; buttonCount becomes 7 (the screen raises it for its own buttons).
+// the main menu (it counts buttons 1..6; the screen's own buttons raise the count).
 void careerFrameSetUp();
 void drawCareerBackground();
 // The background around the content area only, for the screens that cover the area with the opaque

@@ -10,7 +10,6 @@
 #include "platform/graphic.h"
 #include "platform/input.h"
 #include "platform/timer.h"
-#include "shell/layout_file.h"
 #include "shell/resources.h"
 #include "shell/screen_kit.h"
 #include "shell/state.h"
@@ -30,13 +29,14 @@ using shell::slot::kCreate, shell::slot::kSkillPoint, shell::slot::kStar;
 using world::career;
 
 // The layout file decides where these are (data\GUI2, made from the table in screens/layouts.h).
-enum Id : int16_t { kReset = 1, kStart, kNationList, kButtonCount };
+enum Id : int16_t { kReset = 1, kStart, kNationList };
 
-constexpr int kDefaultAge = 25, kYoungest = 18, kOldest = 40;
-constexpr int kSkillPoints = 20;
 constexpr int kCaretBlinkMs = 1000;
-constexpr int16_t kFirstDelay = 200, kShortestDelay = 100, kDelayStep = 25;
-constexpr uint32_t kRefusalGapMs = 751;
+// Held down, a plus or minus spot first waits 200 ms, then 25 ms less before each next step, never
+// less than 100 ms; held at its limit, it sounds the refusal once per 751 ms.
+constexpr int16_t kFirstDelay = 200;
+constexpr shell::RepeatRule kSpotRepeat{25, 100, 100};
+constexpr uint32_t kRefusalGapMs = 750;  // a refusal sounds once more than this has passed
 constexpr int kNations = world::kNationCount;
 constexpr int kListRows = 11;
 constexpr int kLastFirst = kNations - kListRows + 1;  // 50: the list never runs past nation 60
@@ -58,18 +58,15 @@ struct Spot {
 constexpr Spot kAgeMinus{491, 159, 513, 181};
 constexpr Spot kAgePlus{516, 159, 538, 181};
 constexpr int16_t kSkillMinusX1 = 679, kSkillMinusX2 = 701, kSkillPlusX1 = 708, kSkillPlusX2 = 730;
-constexpr int16_t kSkillSpotY[5][2] = {{276, 299}, {308, 330}, {340, 362}, {372, 394}, {404, 426}};
+constexpr int kSkillRows = career::kManagerSkills;
+constexpr int16_t kSkillSpotY[kSkillRows][2] = {{276, 299}, {308, 330}, {340, 362}, {372, 394}, {404, 426}};
 
 // The list and its track, as drawn and as clicked (the click areas end a little higher).
 constexpr int kListX1 = 526, kListX2 = 715, kTrackX1 = 716, kTrackX2 = 738;
 constexpr int kListTop = sheet::kListY, kListBottom = 438, kClickBottom = 432;
 
 // The manager's skills in the order of the rows: training, insight, persuasion, dealing, media.
-int16_t* skillOfRow(int row) {
-    world::Manager& m = career.manager;
-    int16_t* rows[5] = {&m.skillTraining, &m.skillInsight, &m.skillPersuasion, &m.skillDealing, &m.skillE};
-    return rows[row];
-}
+career::ManagerSkill skillOfRow(int row) { return static_cast<career::ManagerSkill>(row); }
 
 std::string_view nationName(int nation) { return shell::nationName(nation); }
 
@@ -80,15 +77,11 @@ void setDefaultName() {
 }
 
 void reset() {
-    world::Manager& m = career.manager;
-    m.age = kDefaultAge;
-    m.nation = static_cast<int16_t>(world::rnd(kNations) + 1);
+    career::setManagerAge(career::kFirstManagerAge);
+    career.manager.nation = static_cast<int16_t>(world::rnd(kNations) + 1);
     setDefaultName();
     shell::textEntry.textLength = 0;
-    for (int row = 0; row < 5; ++row) *skillOfRow(row) = 1;
-    career.skillPointsLeft = kSkillPoints;
-    career.money = 225;
-    career.stableCount = 2;
+    career::resetManagerSkills();
 }
 
 void start() {
@@ -137,8 +130,7 @@ void setUp() {
     shell::loadPicture(kCreate, "gfx\\create.jpg");
     shell::loadPicture(kSkillPoint, "gfx\\SKILLPOINT.tga");
     shell::loadPicture(kStar, "gfx\\STAR.tga");
-    shell::buttons.buttonCount = kButtonCount;
-    shell::loadLayout(shell::kCreateManager, kButtonCount);
+    shell::defineLayoutButtons(shell::kCreateManager, kNationList);
     view = CreateManagerView{};
     view.caretClock = platform::millis();
     platform::takeWheel();  // notches turned elsewhere do not scroll the list
@@ -184,11 +176,11 @@ void applyCheatName() {
 }
 
 void drawSkills() {
-    for (int k = 0; k < career.skillPointsLeft && k < kSkillPoints; ++k)
+    for (int k = 0; k < career.skillPointsLeft && k < career::kManagerSkillPoints; ++k)
         shell::drawSlotFrame(kSkillPoint, static_cast<float>(160 + 20 * k), 463, 2);
     const shell::PictureSlot& star = shell::slots[kStar];
-    for (int row = 0; row < 5; ++row) {
-        const create::StarRow stars = create::starsFor(*skillOfRow(row));
+    for (int row = 0; row < kSkillRows; ++row) {
+        const create::StarRow stars = create::starsFor(career::managerSkill(skillOfRow(row)));
         const float y = static_cast<float>(sheet::skillRowTop(row));
         for (int i = 0; i < stars.full; ++i) shell::drawSlotFrame(kStar, static_cast<float>(473 + 28 * i), y, 2);
         if (stars.partialWidth > 0)
@@ -228,43 +220,33 @@ void draw() {
 
 bool over(const Spot& s) { return shell::mouseIn(s.x1, s.y1, s.x2, s.y2); }
 
-// A spot under the mouse is lit; held down, it steps as hold-to-repeat allows. True when it stepped.
-bool heldSpot(const Spot& s, bool canStep) {
+// A spot under the mouse is lit; held down, it tries its step (the career's rule, false when the value
+// is at its limit) each time hold-to-repeat has it due. True when it stepped.
+template <class Step>
+bool heldSpot(const Spot& s, Step step) {
     if (!over(s)) return false;
     platform::fillRect(s.x1, s.y1, s.x2, s.y2, 1, 1, 1, 0.1f);
     if (!shell::buttons.leftWasDown) return false;
-    switch (create::holdSpot(platform::millis(), canStep, shell::state.repeatClock, view.repeatDelay)) {
-        case create::Hold::Step: return true;
-        case create::Hold::Refuse: shell::playSound(shell::Sound::Cancel); return false;
-        case create::Hold::Wait: return false;
+    const uint32_t now = platform::millis();
+    uint32_t& clock = shell::state.repeatClock;
+    if (shell::repeatDue(now, clock, view.repeatDelay) && step()) {
+        shell::repeatTaken(now, clock, view.repeatDelay, kSpotRepeat);
+        return true;
     }
+    if (shell::refusalDue(now, clock, kRefusalGapMs)) shell::playSound(shell::Sound::Cancel);
     return false;
 }
 
-void setAge(int age) {
-    career.manager.age = static_cast<int16_t>(age);
-    const career::AgeTerms terms = career::termsForAge(age);
-    career.money = terms.money;
-    career.stableCount = terms.stableCount;
-}
-
 void handleSpots() {
-    world::Manager& m = career.manager;
-    if (heldSpot(kAgeMinus, m.age > kYoungest)) setAge(m.age - 1);
-    if (heldSpot(kAgePlus, m.age < kOldest)) setAge(m.age + 1);
-    for (int row = 0; row < 5; ++row) {
-        int16_t& skill = *skillOfRow(row);
+    heldSpot(kAgeMinus, career::lowerManagerAge);
+    heldSpot(kAgePlus, career::raiseManagerAge);
+    for (int row = 0; row < kSkillRows; ++row) {
+        const career::ManagerSkill skill = skillOfRow(row);
         const int16_t y1 = kSkillSpotY[row][0], y2 = kSkillSpotY[row][1];
-        if (heldSpot({kSkillMinusX1, y1, kSkillMinusX2, y2}, skill > 1)) {
-            --skill;
-            ++career.skillPointsLeft;
+        if (heldSpot({kSkillMinusX1, y1, kSkillMinusX2, y2}, [skill] { return career::lowerManagerSkill(skill); }))
             shell::playSound(shell::Sound::Click);
-        }
-        if (heldSpot({kSkillPlusX1, y1, kSkillPlusX2, y2}, career.skillPointsLeft > 0)) {
-            ++skill;
-            --career.skillPointsLeft;
+        if (heldSpot({kSkillPlusX1, y1, kSkillPlusX2, y2}, [skill] { return career::raiseManagerSkill(skill); }))
             shell::playSound(shell::Sound::Click);
-        }
     }
 }
 
@@ -311,7 +293,7 @@ void focusAreas(shell::FocusAreas& areas) {
         }
     } else {
         for (const Spot& s : {kAgeMinus, kAgePlus}) areas.add({s.x1, s.y1, s.x2, s.y2});
-        for (int row = 0; row < 5; ++row) {
+        for (int row = 0; row < kSkillRows; ++row) {
             const int16_t y1 = kSkillSpotY[row][0], y2 = kSkillSpotY[row][1];
             areas.add({kSkillMinusX1, y1, kSkillMinusX2, y2});
             areas.add({kSkillPlusX1, y1, kSkillPlusX2, y2});
@@ -327,20 +309,6 @@ namespace create {
 StarRow starsFor(int skill) {
     if (skill < 0) skill = 0;
     return {skill / 3, skill % 3 * 10};
-}
-
-Hold holdSpot(uint32_t now, bool canStep, uint32_t& clock, int16_t& delay) {
-    const uint32_t since = now - clock;
-    if (canStep && since > static_cast<uint32_t>(delay)) {
-        clock = now;
-        delay = static_cast<int16_t>(delay - kDelayStep < kShortestDelay ? kShortestDelay : delay - kDelayStep);
-        return Hold::Step;
-    }
-    if (since >= kRefusalGapMs) {
-        clock = now;
-        return Hold::Refuse;
-    }
-    return Hold::Wait;
 }
 
 const char* cheatName() {

@@ -28,12 +28,6 @@ struct StarRow {
 };
 StarRow starsFor(int skill);
 
-// Hold-to-repeat on a plus or minus spot held down at `now`: the first step waits 200 ms, each step
-// sets the clock and shortens the wait by 25 ms down to 100; a spot that cannot step (its limit) or
-// must still wait sounds the refusal at most once per 751 ms, which also sets the clock.
-enum class Hold { Step, Wait, Refuse };
-Hold holdSpot(uint32_t now, bool canStep, uint32_t& clock, int16_t& delay);
-
 // The manager name that gives 10,000 dollars and reputation 6 while it stands: the developer setting
 // VARNEL_CHEAT_NAME, "Oak Quarrel" when it is not set; set but empty, no name does.
 const char* cheatName();

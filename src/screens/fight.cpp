@@ -60,14 +60,12 @@ void setUp() {
         const art::Region at = room::paceButtonAt(k);
         shell::defineButton({static_cast<int16_t>(kSlow + k), room::paceButton(k), at.x, at.y, shell::slot::kFight});
     }
-    shell::buttons.buttonCount = kScrollUp;
     if (bout.textOnly) {
         fight::resetLog(shell::text);
         shell::defineButton({kScrollUp, text_only::kScrollUp, text_only::kScrollUpAt.x, text_only::kScrollUpAt.y,
                              shell::slot::kTextOnly});
         shell::defineButton({kScrollDown, text_only::kScrollDown, text_only::kScrollDownAt.x,
                              text_only::kScrollDownAt.y, shell::slot::kTextOnly});
-        shell::buttons.buttonCount = kButtonCount;
     }
     // The referee and the clock reset, the fighters in their corners, the bell.
     fight::startRound();

@@ -10,7 +10,7 @@ extern const shell::ScreenEntry kFightScreen;
 
 // The screen's button ids.
 namespace ids::fight {
-enum Id : int16_t { kSlow = 1, kMedium, kFast, kScrollUp, kScrollDown, kButtonCount };
+enum Id : int16_t { kSlow = 1, kMedium, kFast, kScrollUp, kScrollDown };
 }  // namespace ids::fight
 
 }  // namespace screens

@@ -379,7 +379,6 @@ void setUp() {
     careerFrameSetUp();
     shell::loadPicture(kPanelRight1, "gfx\\PANRIGHT01.jpg");
     shell::defineButtons(kButtons);
-    shell::buttons.buttonCount = kButtonCount;
     data.financeTable = kIncome;
     data.financePage = career::kEquipmentPage;
     data.sponsorSlotShown = shownSponsorSlot();

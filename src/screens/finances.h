@@ -20,7 +20,6 @@ enum Id : int16_t {
     kNextChoice,
     kBuy,      // buy the level shown, or accept the offer shown
     kInForce,  // in the same place: the choice shown is the one in force; never acted on
-    kButtonCount,
 };
 }  // namespace ids::finances
 

@@ -25,7 +25,7 @@ namespace {
 namespace sheet = art::loadsave;
 using shell::slot::kLoadSave, shell::slot::kMenu;
 
-enum Id : int16_t { kLoad = 7, kSave, kMainMenu, kButtonCount };
+enum Id : int16_t { kLoad = 7, kSave, kMainMenu };
 
 constexpr shell::ButtonDef kButtons[] = {
     {kLoad, sheet::kLoad, sheet::kButtonX, sheet::kLoadY, kLoadSave},
@@ -91,7 +91,6 @@ void setUp() {
     for (int n = 0; n < world::kSlotCount; ++n) titles[static_cast<size_t>(n)] = world::slotTitle(n);
     // Opened from the main menu to load a career, the menu has no navigation bar.
     if (!openedFromMainMenu()) defineNavigationBar();
-    shell::buttons.buttonCount = kButtonCount;
 }
 
 // A slot with no file says so in the player's language.

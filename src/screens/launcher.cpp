@@ -15,7 +15,7 @@ namespace sheet = art::launcher;
 using shell::slot::kBackground;
 
 // Buttons 5..8 choose the language, in the order of the prefs' language index.
-enum Id : int16_t { kCheckBox = 1, kStart = 4, kFirstLanguage = 5, kButtonCount = kFirstLanguage + sheet::kLanguageCount };
+enum Id : int16_t { kCheckBox = 1, kStart = 4, kFirstLanguage = 5 };
 
 constexpr shell::ButtonDef languageButton(int k) {
     return {static_cast<int16_t>(kFirstLanguage + k), sheet::languageLit(k), static_cast<int16_t>(sheet::languageX(k)),
@@ -81,7 +81,6 @@ void setUp() {
     shell::state.repeatClock = platform::millis();
     shell::loadPicture(kBackground, "gfx\\launcher.png");
     shell::defineButtons(kButtons);
-    shell::buttons.buttonCount = kButtonCount;
 }
 
 void draw() {

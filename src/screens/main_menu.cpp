@@ -4,7 +4,6 @@
 #include "career/career_start.h"
 #include "platform/timer.h"
 #include "platform/window.h"
-#include "shell/layout_file.h"
 #include "shell/resources.h"
 #include "shell/screen_kit.h"
 #include "shell/state.h"
@@ -17,7 +16,7 @@ using shell::Help;
 using shell::slot::kBackground, shell::slot::kLogo;
 
 // The layout file decides where these are (data\GUI1, made from the table in screens/layouts.h).
-enum Id : int16_t { kNewCareer = 1, kLoad, kQuickStart, kQuit, kButtonCount };
+enum Id : int16_t { kNewCareer = 1, kLoad, kQuickStart, kQuit };
 
 constexpr int kTextKeys = 411;  // the keys line at the bottom left
 constexpr int kHelpY = 570;
@@ -77,8 +76,7 @@ void setUp() {
     shell::state.repeatClock = platform::millis();
     shell::loadPicture(kBackground, "gfx\\mainmenu.jpg");
     shell::loadPicture(kLogo, "gfx\\PTK.tga");
-    shell::buttons.buttonCount = kButtonCount;
-    shell::loadLayout(shell::kMainMenu, kButtonCount);
+    shell::defineLayoutButtons(shell::kMainMenu, kQuit);
 }
 
 void draw() {

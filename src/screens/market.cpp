@@ -45,7 +45,6 @@ enum Id : int16_t {
     kReset, kSearch, kPreviousPage, kNextPage,
     kUnrankedFlag, kInterestedFlag,
     kOffer, kFewerYears, kLowerShare, kMoreYears, kHigherShare,
-    kButtonCount,
 };
 
 // Held down, a stepper steps 10 ms sooner each time; below 100 ms the filters wait 50 ms, the offer's
@@ -405,7 +404,6 @@ void setUp() {
     shell::loadPicture(kRanks, "gfx\\RANKS.jpg");
     shell::defineButtons(kButtons);
     defineFlags();
-    shell::buttons.buttonCount = kButtonCount;
 }
 
 void draw() {
@@ -429,8 +427,7 @@ bool clickList() {
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
     const int row = (shell::buttons.mouseY - 124) / 17;
-    const int position = career::listPosition(career.marketPage, row, career.marketLast);
-    if (position >= 0 && world::validBoxer(career.marketList[position])) career.hireCandidate = career.marketList[position];
+    career::pickCandidate(career.marketPage, row);
     return true;
 }
 

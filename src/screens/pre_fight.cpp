@@ -51,7 +51,6 @@ void setUp() {
     for (int f = 0; f < 3; ++f) defineOrderButton(f);
     shell::defineButton({kRingView, sheet::kRingView, sheet::kRingViewAt.x, sheet::kRingViewAt.y, shell::slot::kStarlet});
     shell::defineButton({kTextView, sheet::kTextView, sheet::kTextViewAt.x, sheet::kTextViewAt.y, shell::slot::kStarlet});
-    shell::buttons.buttonCount = kButtonCount;
     fight::cornerWork();
 }
 
@@ -103,7 +102,7 @@ void drawInjury(int k) {
 }
 
 void drawButtonsAndInjuries() {
-    for (int id = 0; id < kButtonCount; ++id) {
+    for (int id = 0; id <= kTextView; ++id) {
         const shell::ButtonRecord& r = shell::buttons.records[static_cast<size_t>(id)];
         if (id > 0 && r.visible >= 0)
             shell::drawSlotTransformed(shell::slot::kStarlet, r.sheetX, r.sheetY, r.sheetX + r.width, r.sheetY + r.height,

@@ -10,7 +10,7 @@ extern const shell::ScreenEntry kPreFightScreen;
 
 // The screen's button ids.
 namespace ids::pre_fight {
-enum Id : int16_t { kStyle = 1, kGuard, kCorner, kRingView, kTextView, kButtonCount };
+enum Id : int16_t { kStyle = 1, kGuard, kCorner, kRingView, kTextView };
 }  // namespace ids::pre_fight
 
 }  // namespace screens

@@ -110,7 +110,6 @@ void setUp() {
     shell::loadPicture(slot::kPanelLeft, "gfx\\PANLEFT01.jpg");
     shell::loadPicture(slot::kPanelRight2, "gfx\\PANRIGHT02.jpg");
     shell::defineButtons(kButtons);
-    shell::buttons.buttonCount = kButtonCount;
     data.date = arranging::firstDate();
     // The page stays where it was when the first boxer is unranked (no page shows his rank).
     followSelectedBoxer();
@@ -249,23 +248,23 @@ void draw() {
 
 // ---- Input ---------------------------------------------------------------------------------------
 
-void refuse(int message) {
+void refuse(msg::Code message) {
     shell::playSound(shell::Sound::Cancel);
     shell::waitMouseRelease();
-    if (message) world::process.pendingMessage = static_cast<int16_t>(message);
+    if (message != msg::kNone) world::process.pendingMessage = message;
 }
 
 void clickList() {
-    const int refusal = arranging::listClickRefusal(career.selectedSlot, career.selectedBoxer);
-    if (refusal != 0) {
+    const msg::Code refusal = arranging::listClickRefusal(career.selectedSlot, career.selectedBoxer);
+    if (refusal != msg::kNone) {
         refuse(refusal);
         return;
     }
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
-    const int refused = arranging::chooseOpponent(data.page + (shell::buttons.mouseY - kListY1) / kRowHeight);
-    if (refused != 0) {
-        world::process.pendingMessage = static_cast<int16_t>(refused);
+    const msg::Code refused = arranging::chooseOpponent(data.page + (shell::buttons.mouseY - kListY1) / kRowHeight);
+    if (refused != msg::kNone) {
+        world::process.pendingMessage = refused;
         shell::playSound(shell::Sound::Cancel);
     }
     tutorial::report(tutorial::kOpponentChosen);
@@ -286,7 +285,7 @@ void moveBoxer(int step) {
     tutorial::report(tutorial::kOwnBoxerArrow);
     const int to = career.selectedSlot + step;
     if (to < 0 || to > career.stableCount - 1 || to >= world::kStableSize) {
-        refuse(0);
+        refuse(msg::kNone);
         return;
     }
     shell::playSound(shell::Sound::Click);
@@ -314,12 +313,12 @@ void dateEarlier() { dateStep(arranging::stepEarlier); }
 void dateLater() { dateStep(arranging::stepLater); }
 
 void arrange() {
-    const int refusal = arranging::okRefusal(career.selectedBoxer, career.challengeTarget, data.date);
-    if (refusal != 0) {
-        // Message 5 names the boxer already booked against the opponent on this date.
+    const msg::Code refusal = arranging::okRefusal(career.selectedBoxer, career.challengeTarget, data.date);
+    if (refusal != msg::kNone) {
+        // The opponent-booked message names the boxer already booked against him on this date.
         career::messageInputs.challengeMonth = data.date.month;
         career::messageInputs.challengeYear = data.date.year;
-        world::process.pendingMessage = static_cast<int16_t>(refusal);
+        world::process.pendingMessage = refusal;
         shell::playSound(shell::Sound::Cancel);
         return;
     }

@@ -21,7 +21,6 @@ enum Id : int16_t {
     kPreviousPage,
     kNextPage,
     kCancelFight,  // in OK's place, shown only while a fight is booked
-    kButtonCount,
 };
 }  // namespace ids::rankings
 

@@ -24,7 +24,9 @@ struct ButtonRecord {
 
 struct ButtonTable {
     std::array<ButtonRecord, kButtonRecords> records{};  // record 0 is never a button
-    int16_t buttonCount = 0;       // records in use, record 0 included: live ids are 1..buttonCount-1
+    // Records in use, record 0 included: live ids are 1..buttonCount-1. No screen sets it: a set-up
+    // starts it at 0 and the screen kit's define calls raise it (shell/screen_kit.h).
+    int16_t buttonCount = 0;
     int16_t hoveredButton = 0;     // the button under the mouse this frame, 0 = none
     int16_t previousHovered = -1;  // the last non-zero hoveredButton; -1 after a set-up
     bool leftWasDown = false;      // the left button as last read by the input step or the draw step

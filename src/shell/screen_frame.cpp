@@ -51,7 +51,9 @@ bool setUpScreen() {
     // Pictures stay cached across the career screens; the main menu and the create-manager screen
     // start from empty slots.
     if (state.screenState == kMainMenu || state.screenState == kCreateManager) freeAllPictures();
+    // The set-up starts from an empty table: the screen's define calls show and count its buttons.
     hideAllButtons();
+    buttons.buttonCount = 0;
     platform::setNearestFiltering();
     // The game menu entered from another screen (not rebuilt): that screen is where Escape returns.
     if (state.screenState == kGameMenu && state.builtScreen != kGameMenu) state.menuOpenedFrom = state.builtScreen;

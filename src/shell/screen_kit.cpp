@@ -3,18 +3,38 @@
 #include <algorithm>
 
 #include "shell/device_texts.h"
+#include "shell/layout_file.h"
 #include "shell/resources.h"
 #include "shell/status_bar.h"
 #include "shell/texts.h"
 
 namespace shell {
 
+namespace {
+
+void countUpTo(int id) {
+    if (id >= 0 && id < kButtonRecords && buttons.buttonCount <= id) buttons.buttonCount = static_cast<int16_t>(id + 1);
+}
+
+}  // namespace
+
 void defineButton(const ButtonDef& d) {
     defineButton(d.id, d.sheet.x, d.sheet.y, d.sheet.w, d.sheet.h, d.x, d.y, d.visible, d.highlight, d.slot);
+    countUpTo(d.id);
 }
 
 void defineButtons(std::span<const ButtonDef> defs) {
     for (const ButtonDef& d : defs) defineButton(d);
+}
+
+void defineLayoutButtons(int screen, int16_t lastId) {
+    loadLayout(screen, lastId + 1);
+    countUpTo(lastId);
+}
+
+void dropButtonsFrom(int16_t firstId) {
+    for (int id = std::max<int>(firstId, 0); id < kButtonRecords; ++id) buttons.records[static_cast<size_t>(id)].visible = -1;
+    if (firstId >= 0 && buttons.buttonCount > firstId) buttons.buttonCount = firstId;
 }
 
 bool dispatchClick(std::span<const Click> clicks) {
@@ -87,6 +107,12 @@ bool refusalAloud(uint32_t now, uint32_t& clock, uint32_t gap) {
     const bool aloud = now - clock > gap;
     clock = now;
     return aloud;
+}
+
+bool refusalDue(uint32_t now, uint32_t& clock, uint32_t gap) {
+    if (now - clock <= gap) return false;
+    clock = now;
+    return true;
 }
 
 }  // namespace shell

@@ -31,8 +31,17 @@ struct ButtonDef {
     int16_t highlight = 1;  // 1: the highlight is drawn while hovered
 };
 
+// The screen's buttons are ids 1..buttonCount-1 (shell/buttons.h). Each set-up starts with every
+// record hidden and none counted; these calls define buttons and raise buttonCount to cover every id
+// they define, hidden ones included, so that a screen never counts its buttons by hand.
 void defineButton(const ButtonDef& def);
 void defineButtons(std::span<const ButtonDef> defs);
+// Buttons 1..lastId whose places come from the screen's layout file (data\GUI<screen>): records
+// 0..lastId read from it as far as it holds them, and counted whether or not it does.
+void defineLayoutButtons(int screen, int16_t lastId);
+// Hides the buttons from `firstId` on and takes the count back below them: a page's buttons replaced
+// by another page's.
+void dropButtonsFrom(int16_t firstId);
 
 enum class ClickMode : uint8_t {
     Plain,  // the click sound, the wait for the release, then the handler
@@ -152,7 +161,11 @@ void repeatTaken(uint32_t now, uint32_t& clock, int16_t& delay, RepeatRule rule)
 // Due and taken at once: the stepper that steps whether or not its value can move. True when due.
 bool repeatStep(uint32_t now, uint32_t& clock, int16_t& delay, RepeatRule rule);
 // A held stepper that cannot move sounds its refusal only once more than `gap` ms have passed since
-// the clock: true then. The clock is set to now either way.
+// the clock: true then. The clock is set to now either way, so a stepper held at its limit stays
+// silent after the first refusal.
 bool refusalAloud(uint32_t now, uint32_t& clock, uint32_t gap);
+// The same, but the clock is set only by a refusal that sounds: held at its limit, the stepper
+// refuses aloud once per `gap` ms.
+bool refusalDue(uint32_t now, uint32_t& clock, uint32_t gap);
 
 }  // namespace shell

@@ -76,47 +76,47 @@ TEST(PurseTest, FormulaAndItsRounding) {
 
 TEST_F(BookingTest, OkRefusalsInTheirOrder) {
     const Date june{5, 2030};
-    EXPECT_EQ(arranging::okRefusal(10, -1, june), 6);
-    EXPECT_EQ(arranging::okRefusal(10, 42, june), 3);   // other category, though also within reach
+    EXPECT_EQ(arranging::okRefusal(10, -1, june), msg::kNoOpponentChosen);
+    EXPECT_EQ(arranging::okRefusal(10, 42, june), msg::kCategoriesDiffer);   // other category, though also within reach
     boxer(42, 11, 1);
-    EXPECT_EQ(arranging::okRefusal(10, 42, june), 3);   // category before the rank gap
-    EXPECT_EQ(arranging::okRefusal(10, 41, june), 2);   // 6 places better
-    EXPECT_EQ(arranging::okRefusal(10, 40, june), 0);   // 5 places better
-    EXPECT_EQ(arranging::okRefusal(10, 39, june), 0);   // any worse-ranked opponent
+    EXPECT_EQ(arranging::okRefusal(10, 42, june), msg::kCategoriesDiffer);   // category before the rank gap
+    EXPECT_EQ(arranging::okRefusal(10, 41, june), msg::kOpponentTooStrong);   // 6 places better
+    EXPECT_EQ(arranging::okRefusal(10, 40, june), msg::kNone);   // 5 places better
+    EXPECT_EQ(arranging::okRefusal(10, 39, june), msg::kNone);   // any worse-ranked opponent
     // The opponent already fights in June (against another of the stable's boxers): 5; in another
     // month he is free.
     own(1, 11, 12, 52);
     fight(3, 11, 40, 5, 2030);
-    EXPECT_EQ(arranging::okRefusal(10, 40, june), 5);
+    EXPECT_EQ(arranging::okRefusal(10, 40, june), msg::kOpponentBookedThen);
     EXPECT_EQ(arranging::fightOnDate(40, june), 3);
-    EXPECT_EQ(arranging::okRefusal(10, 40, Date{6, 2030}), 0);
-    EXPECT_EQ(arranging::okRefusal(10, 40, Date{5, 2031}), 0);
+    EXPECT_EQ(arranging::okRefusal(10, 40, Date{6, 2030}), msg::kNone);
+    EXPECT_EQ(arranging::okRefusal(10, 40, Date{5, 2031}), msg::kNone);
     // A free record left with that date from an earlier career does not count.
     career.fights[3].boxerA = -1;
-    EXPECT_EQ(arranging::okRefusal(10, 40, june), 0);
+    EXPECT_EQ(arranging::okRefusal(10, 40, june), msg::kNone);
 }
 
 TEST_F(BookingTest, ListClickRefusalsInTheirOrder) {
-    EXPECT_EQ(arranging::listClickRefusal(0, 10), 0);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), msg::kNone);
     career.boxers[10].fitness = 2;
-    EXPECT_EQ(arranging::listClickRefusal(0, 10), 34);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), msg::kNotFitToFight);
     career.fightBooked[0] = 1;
-    EXPECT_EQ(arranging::listClickRefusal(0, 10), 4);  // the booking comes first
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), msg::kAlreadyBookedThisMonth);  // the booking comes first
     career.fightBooked[0] = 0;
     career.boxers[10].fitness = 3;
     // The fight due next month, already fought: 30; unfought, or another month: no refusal.
     fight(7, 10, 30, 5, 2030, -1);
-    EXPECT_EQ(arranging::listClickRefusal(0, 10), 0);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), msg::kNone);
     career.fights[7].winner = 30;
-    EXPECT_EQ(arranging::listClickRefusal(0, 10), 30);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), msg::kAlreadyFoughtThisMonth);
     career.fights[7].fightMonth = 6;
-    EXPECT_EQ(arranging::listClickRefusal(0, 10), 0);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), msg::kNone);
     // In December the fight due next month is in January of a later year.
     career.month = 11;
     fight(7, 10, 30, 0, 2031, world::kDrawWinner);
-    EXPECT_EQ(arranging::listClickRefusal(0, 10), 30);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), msg::kAlreadyFoughtThisMonth);
     career.fights[7].fightYear = 2030;
-    EXPECT_EQ(arranging::listClickRefusal(0, 10), 0);
+    EXPECT_EQ(arranging::listClickRefusal(0, 10), msg::kNone);
 }
 
 TEST_F(BookingTest, DatesRunFromOneToTwelveMonthsAhead) {
@@ -282,7 +282,7 @@ TEST_F(BookingTest, TheBookedFightIsTheOneThisMonthsBookingMade) {
     EXPECT_EQ(career.fights[jul].boxerA, -1);
     EXPECT_EQ(career.fights[aug].boxerA, 10);
     EXPECT_EQ(career.bookingRecord[0], -1);
-    EXPECT_EQ(arranging::okRefusal(10, 25, july), 0);
+    EXPECT_EQ(arranging::okRefusal(10, 25, july), msg::kNone);
     // Booked again: the freed record, and the panel finds it.
     EXPECT_EQ(arranging::book(10, 25, july), jul);
     EXPECT_EQ(arranging::bookedFightOf(10), jul);

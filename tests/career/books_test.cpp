@@ -81,7 +81,7 @@ void monthsActions(int i) {
     }
     if (i == 2) career::buyEquipment(2);
     if (i == 3) {
-        ASSERT_EQ(career::stable::release(3), 0);
+        ASSERT_EQ(career::stable::release(3), msg::kNone);
     }
     const career::arranging::Date next = career::arranging::firstDate();
     if (i == 4) {  // booked and cancelled at half the purse

@@ -40,6 +40,39 @@ TEST(CareerStart, AgeGivesCashAndStableSize) {
     }
 }
 
+// The new-manager screen's plus and minus: the age one year at a time within 18..40 with the terms it
+// gives; the skills between 1 and what the 20 points allow.
+TEST(CareerStart, TheAgeStepsWithinItsLimitsAndTheSkillsSpendThePoints) {
+    generate(5);
+    career::setManagerAge(19);
+    EXPECT_TRUE(career::lowerManagerAge());
+    EXPECT_EQ(career.manager.age, 18);
+    EXPECT_EQ(career.money, 30);
+    EXPECT_EQ(career.stableCount, 1);
+    EXPECT_FALSE(career::lowerManagerAge());
+    EXPECT_EQ(career.manager.age, 18);
+    career::setManagerAge(39);
+    EXPECT_TRUE(career::raiseManagerAge());
+    EXPECT_EQ(career.money, 960);
+    EXPECT_EQ(career.stableCount, 4);
+    EXPECT_FALSE(career::raiseManagerAge());
+    EXPECT_EQ(career.manager.age, 40);
+
+    career::resetManagerSkills();
+    EXPECT_EQ(career.skillPointsLeft, 20);
+    EXPECT_FALSE(career::lowerManagerSkill(career::kInsightSkill));  // a skill never goes below 1
+    EXPECT_EQ(career.manager.skillInsight, 1);
+    EXPECT_EQ(career.skillPointsLeft, 20);
+    for (int k = 0; k < 20; ++k) ASSERT_TRUE(career::raiseManagerSkill(career::kMediaSkill));
+    EXPECT_FALSE(career::raiseManagerSkill(career::kTrainingSkill));  // no point left
+    EXPECT_EQ(career.manager.skillE, 21);
+    EXPECT_EQ(career.manager.skillTraining, 1);
+    EXPECT_TRUE(career::lowerManagerSkill(career::kMediaSkill));
+    EXPECT_EQ(career.skillPointsLeft, 1);
+    EXPECT_TRUE(career::raiseManagerSkill(career::kDealingSkill));
+    EXPECT_EQ(career.manager.skillDealing, 2);
+}
+
 TEST(CareerStart, StableHoldsCandidatesWithTheirTerms) {
     for (int wanted : {1, 2, 4}) {
         generate(777u + static_cast<uint32_t>(wanted));

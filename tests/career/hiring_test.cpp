@@ -144,17 +144,18 @@ TEST(Hiring, ChecksComeInOrderAndDrawNothing) {
     struct Case {
         int stable;
         int16_t candidate, years, share;
-        int16_t message;
+        msg::Code message;
     };
+    constexpr msg::Code kIncomplete = msg::kOfferIncomplete, kFull = msg::kStableFull;
     const Case cases[] = {
-        {2, -1, 3, 20, 20},         // no candidate
-        {2, kCandidate, 0, 20, 20}, // no years
-        {2, kCandidate, 3, 0, 20},  // no share
-        {2, 10, 3, 20, 20},         // a boxer of the stable is no candidate
-        {2, 2500, 3, 20, 20},       // nor is an index past the table
-        {6, -1, 3, 20, 20},         // incomplete comes before full
-        {6, kCandidate, 3, 20, 7},  // full
-        {6, kCandidate, 5, 50, 7},
+        {2, -1, 3, 20, kIncomplete},          // no candidate
+        {2, kCandidate, 0, 20, kIncomplete},  // no years
+        {2, kCandidate, 3, 0, kIncomplete},   // no share
+        {2, 10, 3, 20, kIncomplete},          // a boxer of the stable is no candidate
+        {2, 2500, 3, 20, kIncomplete},        // nor is an index past the table
+        {6, -1, 3, 20, kIncomplete},          // incomplete comes before full
+        {6, kCandidate, 3, 20, kFull},        // full
+        {6, kCandidate, 5, 50, kFull},
     };
     for (const Case& c : cases) {
         marketCareer(c.stable);
@@ -256,6 +257,19 @@ TEST(Hiring, ARowBelowTheLastResultPicksNobody) {
     EXPECT_EQ(career::listPosition(20, 0, 19), -1);
     EXPECT_EQ(career::listPosition(0, 0, -1), -1);
     EXPECT_EQ(career::listPosition(0, 20, 100), -1);
+
+    // The click on a row: its boxer becomes the candidate; below the last result the candidate stays.
+    world::career.marketList.fill(-1);
+    world::career.marketList[21] = 77;
+    world::career.marketList[22] = 78;
+    world::career.marketLast = 22;
+    world::career.hireCandidate = 5;
+    EXPECT_TRUE(career::pickCandidate(20, 1));
+    EXPECT_EQ(world::career.hireCandidate, 77);
+    EXPECT_FALSE(career::pickCandidate(20, 3));
+    EXPECT_EQ(world::career.hireCandidate, 77);
+    EXPECT_FALSE(career::pickCandidate(20, 0));  // a position that holds no boxer
+    EXPECT_EQ(world::career.hireCandidate, 77);
 }
 
 }  // namespace

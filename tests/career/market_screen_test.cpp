@@ -176,7 +176,7 @@ TEST_F(MarketScreenTest, OfferStepsStopAtTheirLimitsAndAnIncompleteOfferIsMessag
     EXPECT_EQ(count(heard, "canc.ogg"), 2);
     EXPECT_TRUE(hl::lastFrameHasText("50 %"));
     frame();
-    // Six boxers: every offer is message 7.
+    // Six boxers: every offer is msg::kStableFull.
     for (int i = 0; i < 6; ++i) {
         career.manager.stable[i] = static_cast<int16_t>(2000 + i);
         career.boxers[2000 + i].owner = world::kPlayerStable;

@@ -12,6 +12,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
 #include "shell/tutorial.h"
+#include "world/message_codes.h"
 #include "world/random.h"
 #include "world/world_gen.h"
 
@@ -65,36 +66,36 @@ TEST_F(MessageBoxTest, LinesOfEachCodeWithTheirValues) {
     career.messageBoxer = 43;
     career.boxers[43].age = 38;
 
-    auto two = drawBox(2);
-    EXPECT_TRUE(has(two, platform::formatText(shell::text(285), {17}), 290));
-    EXPECT_TRUE(has(two, platform::formatText(shell::text(287), {25}), 320));
+    auto tooStrong = drawBox(msg::kOpponentTooStrong);
+    EXPECT_TRUE(has(tooStrong, platform::formatText(shell::text(285), {17}), 290));
+    EXPECT_TRUE(has(tooStrong, platform::formatText(shell::text(287), {25}), 320));
 
-    auto twelve = drawBox(12);
-    EXPECT_TRUE(has(twelve, platform::formatText(shell::text(316), {4}), 310));
+    auto inTheRed = drawBox(msg::kInTheRed);
+    EXPECT_TRUE(has(inTheRed, platform::formatText(shell::text(316), {4}), 310));
 
-    auto fifteen = drawBox(15);
+    auto money = drawBox(msg::kEventMoney);
     const std::string gift = platform::formatText(shell::text(326), {400});
-    EXPECT_TRUE(has(fifteen, gift, 315));
-    for (const auto& [t, x, y] : fifteen) {  // lines beside the picture are centred in 360..500
+    EXPECT_TRUE(has(money, gift, 315));
+    for (const auto& [t, x, y] : money) {  // lines beside the picture are centred in 360..500
         if (t == gift) {
             EXPECT_EQ(x, 360 + (500 - shell::font().textWidth(gift) - 360) / 2);
         }
     }
 
     career.eventValue = 1;
-    auto sixteen = drawBox(16);
-    EXPECT_TRUE(has(sixteen, name(42), 300));
-    EXPECT_TRUE(has(drawBox(17), "CAR ACCIDENT!", 285));
+    auto morale = drawBox(msg::kEventMorale);
+    EXPECT_TRUE(has(morale, name(42), 300));
+    EXPECT_TRUE(has(drawBox(msg::kEventFitness), "CAR ACCIDENT!", 285));
 
-    auto retired = drawBox(28);
+    auto retired = drawBox(msg::kRetired);
     EXPECT_TRUE(has(retired, name(43), 285));
     EXPECT_TRUE(has(retired, platform::formatText(shell::text(369), {38}), 315));
 
     career.year = platform::currentYear() + 12;
-    EXPECT_TRUE(has(drawBox(41), platform::formatText(shell::text(404), {12}), 315));
+    EXPECT_TRUE(has(drawBox(msg::kManagerRetires), platform::formatText(shell::text(404), {12}), 315));
 
     // The own boxer's fight in the chosen month.
-    EXPECT_TRUE(has(drawBox(23), shell::text(352), 305));
+    EXPECT_TRUE(has(drawBox(msg::kOwnFightThatMonth), shell::text(352), 305));
 
     // A code no part of the game raises draws the empty box with its title.
     auto unknown = drawBox(26);
@@ -128,17 +129,17 @@ TEST_F(MessageBoxTest, CountsOfOneAndTheWordsOfEachLanguage) {
         SCOPED_TRACE(c.language);
         shell::loadTexts(c.language);
         career.year = static_cast<int16_t>(platform::currentYear() + 1);
-        EXPECT_TRUE(has(drawBox(41), c.oneYear, 315));
+        EXPECT_TRUE(has(drawBox(msg::kManagerRetires), c.oneYear, 315));
         career.year = static_cast<int16_t>(platform::currentYear() + 2);
-        EXPECT_TRUE(has(drawBox(41), c.twoYears, 315));
+        EXPECT_TRUE(has(drawBox(msg::kManagerRetires), c.twoYears, 315));
         career.boxers[41].contractMonths = 1;
-        EXPECT_TRUE(has(drawBox(24), c.oneMonth, 330));
-        EXPECT_TRUE(has(drawBox(17), c.accident, 285));
+        EXPECT_TRUE(has(drawBox(msg::kContractRenewed), c.oneMonth, 330));
+        EXPECT_TRUE(has(drawBox(msg::kEventFitness), c.accident, 285));
     }
     shell::loadTexts(shell::kEnglish);
 }
 
-// Message 5 names the stable boxer booked against the opponent in the month the rankings screen chose,
+// msg::kOpponentBookedThen names the stable boxer booked against the opponent in the month the rankings screen chose,
 // also when another of the stable's boxers meets the same opponent in another month.
 TEST_F(MessageBoxTest, BookedOpponentLineNamesTheStableBoxerOfTheChosenMonth) {
     career.challengeTarget = 50;
@@ -160,20 +161,20 @@ TEST_F(MessageBoxTest, BookedOpponentLineNamesTheStableBoxerOfTheChosenMonth) {
     career::messageInputs.challengeMonth = 5;
     career::messageInputs.challengeYear = 2030;
     career.boxers[60].nation = 9;
-    EXPECT_TRUE(has(drawBox(5), platform::formatText("%s (rank %d)", {world::firstNameOf(60), 9}), 315));
+    EXPECT_TRUE(has(drawBox(msg::kOpponentBookedThen), platform::formatText("%s (rank %d)", {world::firstNameOf(60), 9}), 315));
     career.boxers[60].nation = 1;
-    EXPECT_TRUE(has(drawBox(5),
+    EXPECT_TRUE(has(drawBox(msg::kOpponentBookedThen),
                     platform::formatText("%s %s (rank %d)",
                                          {world::firstNameOf(60), world::surnameOf(60), 9}),
                     315));
     career::messageInputs.challengeMonth = 3;
-    EXPECT_TRUE(has(drawBox(5),
+    EXPECT_TRUE(has(drawBox(msg::kOpponentBookedThen),
                     platform::formatText("%s %s (rank %d)",
                                          {world::firstNameOf(61), world::surnameOf(61), 12}),
                     315));
     // Nobody booked against him then: the line stays empty; a free record with that date does not count.
     career.fights[0].boxerA = -1;
-    for (const auto& [text, x, y] : drawBox(5)) EXPECT_FALSE(y == 315 && !text.empty()) << text;
+    for (const auto& [text, x, y] : drawBox(msg::kOpponentBookedThen)) EXPECT_FALSE(y == 315 && !text.empty()) << text;
     career::messageInputs = {};
 }
 
@@ -193,12 +194,12 @@ TEST_F(MessageBoxTest, NewsBoxFirstThenTheMessageThenANewWorld) {
         void (*arrange)();
     };
     const Case cases[] = {
-        {"last contract", 33, [] { career.boxers[career.manager.stable[0]].contractMonths = 1; }},
-        {"bankruptcy", 13, [] {
+        {"last contract", msg::kLastContractExpired, [] { career.boxers[career.manager.stable[0]].contractMonths = 1; }},
+        {"bankruptcy", msg::kBankrupt, [] {
              process.redMonths = 5;
              career.money = -30000;
          }},
-        {"manager retires", 41, [] {
+        {"manager retires", msg::kManagerRetires, [] {
              career.month = 11;
              career.manager.age = 60;
          }},

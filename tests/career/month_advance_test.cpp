@@ -184,7 +184,7 @@ TEST(MonthAdvance, ManagerTurningSixtyWarnsOnceAndSixtyOneRetires) {
     career.month = 11;
     career.manager.age = 59;
     career::advanceMonth();
-    // Message 40 unless a random event got there first.
+    // msg::kManagerSixty unless a random event got there first.
     if (process.pendingMessage == msg::kManagerSixty) {
         EXPECT_EQ(career.ageWarningShown, 1);
     }

@@ -104,15 +104,19 @@ TEST_F(StableRulesTest, MotivationTalkOnceWithItsThreeOutcomes) {
     world::Boxer& b = career.boxers[101];
     b.morale = 5;
     career.manager.skillPersuasion = 15;  // every draw of 15 succeeds
-    EXPECT_EQ(stable::talk(1), 8);
+    EXPECT_FALSE(stable::talkUsed(1));
+    EXPECT_EQ(stable::talk(1), msg::kTalkWentWell);
     EXPECT_EQ(b.morale, 6);
     EXPECT_EQ(career.motivateUsed[1], 1);
+    EXPECT_TRUE(stable::talkUsed(1));
+    EXPECT_FALSE(stable::talkUsed(0));
+    EXPECT_FALSE(stable::talkUsed(world::kStableSize));  // no such slot
     b.morale = 11;
-    EXPECT_EQ(stable::talk(1), 10);
+    EXPECT_EQ(stable::talk(1), msg::kMoraleAtTop);
     EXPECT_EQ(b.morale, 11);
     career.manager.skillPersuasion = 0;  // none does
     b.morale = 5;
-    EXPECT_EQ(stable::talk(1), 9);
+    EXPECT_EQ(stable::talk(1), msg::kTalkFailed);
     EXPECT_EQ(b.morale, 5);
 }
 
@@ -122,13 +126,13 @@ TEST_F(StableRulesTest, ReleaseFeeAndRefusals) {
     EXPECT_EQ(stable::releaseFee(100), 42);  // 5 x 17 / 2
 
     career.fightBooked[1] = 1;
-    EXPECT_EQ(stable::release(1), 35);
+    EXPECT_EQ(stable::release(1), msg::kCannotReleaseBooked);
     EXPECT_EQ(career.stableCount, 3);
     career.fightBooked[1] = 0;
 
     career.selectedSlot = 2;
     career.trainingPlan[2][0] = 4;
-    ASSERT_EQ(stable::release(1), 0);
+    ASSERT_EQ(stable::release(1), msg::kNone);
     EXPECT_EQ(career.money, 500 - 2);
     EXPECT_EQ(career.boxers[101].owner, world::kFreeAgent);
     EXPECT_EQ(career.boxers[101].contractMonths, 0);
@@ -138,8 +142,8 @@ TEST_F(StableRulesTest, ReleaseFeeAndRefusals) {
     EXPECT_EQ(career.selectedBoxer, 100);
     EXPECT_EQ(career.selectedSlot, 0);  // the selection and its slot agree again
 
-    ASSERT_EQ(stable::release(1), 0);
-    EXPECT_EQ(stable::release(0), 11);  // the last boxer stays
+    ASSERT_EQ(stable::release(1), msg::kNone);
+    EXPECT_EQ(stable::release(0), msg::kCannotReleaseLast);  // the last boxer stays
     EXPECT_EQ(career.stableCount, 1);
     EXPECT_EQ(career.money, 500 - 2 - 2);
 }
@@ -170,7 +174,7 @@ TEST_F(StableRulesTest, RenewalShareByDealingBand) {
         world::seedRandom(seed);
         const int extra = world::rnd(c.dealing) + 6;
         world::seedRandom(seed);
-        EXPECT_EQ(stable::renew(100), 24);
+        EXPECT_EQ(stable::renew(100), msg::kContractRenewed);
         EXPECT_EQ(b.purseShare, 20 + c.change);
         EXPECT_EQ(b.contractMonths, 8 + extra);
     }
@@ -194,7 +198,7 @@ TEST_F(StableRulesTest, RenewalLimitsAndTooEarly) {
     // Nine months or more left: refused, nothing drawn or changed.
     b.contractMonths = 9;
     world::seedRandom(77);
-    EXPECT_EQ(stable::renew(100), 25);
+    EXPECT_EQ(stable::renew(100), msg::kTooEarlyToRenew);
     EXPECT_EQ(b.contractMonths, 9);
     EXPECT_EQ(b.purseShare, 3);
     EXPECT_EQ(world::randomState(), 77u);

@@ -1,8 +1,9 @@
 // The front door's screens on the headless backend: the new-manager screen's stars and its
-// hold-to-repeat, the game menu's slot titles, and the layout table the build writes.
+// hold-to-repeat delay, the game menu's slot titles, and the layout table the build writes.
 #include <filesystem>
 
 #include "app/screen_table.h"
+#include "career/career_start.h"
 #include "platform/paths.h"
 #include "screens/create_manager.h"
 #include "screens/game_menu.h"
@@ -16,7 +17,6 @@
 namespace shell_test {
 namespace {
 
-using screens::create::Hold;
 using world::career;
 
 class FrontDoorTest : public ShellTest {
@@ -38,31 +38,6 @@ protected:
         return out;
     }
 };
-
-TEST(HoldToRepeat, StepsFasterDownToAHundredAndRefusesOncePer751) {
-    uint32_t clock = 0;
-    int16_t delay = 200;
-    std::vector<uint32_t> steps;
-    for (uint32_t now = 0; now <= 1200; ++now)
-        if (screens::create::holdSpot(now, true, clock, delay) == Hold::Step) steps.push_back(now);
-    // 200 ms to the first step, each next 25 ms sooner, never sooner than 100 ms.
-    const std::vector<uint32_t> expected{201, 377, 528, 654, 755, 856, 957, 1058, 1159};
-    EXPECT_EQ(steps, expected);
-    EXPECT_EQ(delay, 100);
-
-    // At its limit a held spot refuses, at most once per 751 ms, and every refusal sets the clock.
-    clock = 1159;
-    std::vector<uint32_t> refusals;
-    for (uint32_t now = 1160; now <= 4000; ++now)
-        if (screens::create::holdSpot(now, false, clock, delay) == Hold::Refuse) refusals.push_back(now);
-    EXPECT_EQ(refusals, (std::vector<uint32_t>{1910, 2661, 3412}));
-
-    // The clock runs on 32 bits: a wrap between two looks is just elapsed time.
-    clock = 0xFFFFFFF0u;
-    delay = 200;
-    EXPECT_EQ(screens::create::holdSpot(100, true, clock, delay), Hold::Wait);
-    EXPECT_EQ(screens::create::holdSpot(200, true, clock, delay), Hold::Step);
-}
 
 TEST(Stars, ThreePointsToAStarAndThirdsOfOne) {
     struct Case {
@@ -92,6 +67,48 @@ TEST_F(FrontDoorTest, SkillRowsDrawWholeStarsThenTheLeftPartOfOne) {
     EXPECT_EQ(training, (std::vector<std::tuple<int, int, int>>{{473, 270, 30}, {501, 270, 20}}));
     ASSERT_EQ(media.size(), 7u);
     EXPECT_EQ(media.back(), std::make_tuple(641, 398, 30));
+}
+
+// Frame by frame: held, a plus spot steps after 200 ms, then ever sooner down to 100 ms, until the
+// points run out; held further, and on the age's minus at 18, it refuses once per 751 ms.
+TEST_F(FrontDoorTest, AHeldSpotStepsThenRefusesOncePerGap) {
+    enter(shell::kCreateManager);
+    career::setManagerAge(18);
+    career::resetManagerSkills();
+    for (int k = 0; k < 17; ++k) career::raiseManagerSkill(career::kMediaSkill);
+    frame();
+    sounds();
+    struct Event {
+        uint32_t at;
+        std::string what;
+        bool operator==(const Event&) const = default;
+    };
+    const auto hold = [&](int x, int y, int frames) {
+        std::vector<Event> events;
+        hl::setMouse(x, y);
+        hl::setButtons(true, false);
+        const uint32_t start = hl::clock();
+        for (int i = 0; i < frames; ++i) {
+            frame();
+            for (const std::string& s : sounds())
+                if (s != "over.ogg") events.push_back({hl::clock() - start, s});
+        }
+        hl::setButtons(false, false);
+        frame();
+        return events;
+    };
+    // Training's plus with three points left: the steps at 200+, 175+ and 150+ ms, then a refusal
+    // once more than 750 ms have passed since the last step or refusal (the frames are 16 to 17 ms).
+    const std::vector<Event> plus = hold(719, 287, 150);
+    EXPECT_EQ(plus, (std::vector<Event>{{210, "click.ogg"}, {392, "click.ogg"}, {546, "click.ogg"},
+                                        {1302, "canc.ogg"}, {2058, "canc.ogg"}}));
+    EXPECT_EQ(career.manager.skillTraining, 4);
+    EXPECT_EQ(career.skillPointsLeft, 0);
+    // The age's minus at 18: nothing steps; the clock of the last refusal goes on.
+    const std::vector<Event> minus = hold(502, 170, 150);
+    EXPECT_EQ(minus, (std::vector<Event>{{700, "canc.ogg"}, {1456, "canc.ogg"}}));
+    EXPECT_EQ(career.manager.age, 18);
+    EXPECT_EQ(career.money, 30);
 }
 
 TEST_F(FrontDoorTest, ReleasingTheButtonRestoresTheFirstDelay) {

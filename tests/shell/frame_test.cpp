@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "shell/program.h"
 #include "shell/shell_fixture.h"
+#include "world/message_codes.h"
 
 namespace shell_test {
 namespace {
@@ -152,11 +153,11 @@ TEST_F(FrameTest, EscapeDoesNothingOnTheMenuCreateAndFightScreens) {
         enter(screen);
         frame();
         const auto before = screenLog.setUps;
-        world::process.pendingMessage = 3;
+        world::process.pendingMessage = msg::kCategoriesDiffer;
         tapKey(key::Escape);
         EXPECT_EQ(state.screenState, screen);
         EXPECT_EQ(screenLog.setUps, before);
-        EXPECT_EQ(world::process.pendingMessage, 3);
+        EXPECT_EQ(world::process.pendingMessage, msg::kCategoriesDiffer);
         hl::setKey(key::Escape, false);
     }
 }
@@ -164,7 +165,7 @@ TEST_F(FrameTest, EscapeDoesNothingOnTheMenuCreateAndFightScreens) {
 TEST_F(FrameTest, EscapeClosesThePopupsInTheSamePressThatOpensTheMenu) {
     enter(kMarket);
     frame();
-    world::process.pendingMessage = 12;
+    world::process.pendingMessage = msg::kInTheRed;
     world::process.pendingEvent = 4;
     world::career.managerPanelOpen = 1;
     tapKey(key::Escape);
@@ -285,7 +286,7 @@ TEST_F(FrameTest, AnOpenOverlayTakesTheClick) {
 TEST_F(FrameTest, ClosingAMessageWithReturnToMainMenuGoesToTheMainMenu) {
     enter(kCalendar);
     frame();
-    world::process.pendingMessage = 13;
+    world::process.pendingMessage = msg::kBankrupt;
     world::process.returnToMainMenu = true;
     hl::setButtons(true, false);
     frame();

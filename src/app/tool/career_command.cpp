@@ -96,7 +96,7 @@ private:
     int occupiedSlot();
     void dismiss() {
         if (process.pendingMessage > 0) ++messages_[process.pendingMessage];
-        process.pendingMessage = 0;
+        process.pendingMessage = msg::kNone;
         process.pendingEvent = 0;
     }
     void count(const std::string& action) { ++actions_[action]; }
@@ -173,19 +173,14 @@ void Soak::startCareer() {
         count("start: quick");
         career::quickStart();
     } else {
-        // The new-manager screen: an age, the cash and stable it gives, a nation, the 20 points.
+        // The new-manager screen: an age (with the cash and stable it gives), a nation, the points.
         count("start: new manager");
-        world::Manager& m = career.manager;
-        m.age = static_cast<int16_t>(between(18, 40));
-        const career::AgeTerms terms = career::termsForAge(m.age);
-        career.money = terms.money;
-        career.stableCount = terms.stableCount;
-        m.nation = static_cast<int16_t>(between(1, world::kNationCount));
+        career::setManagerAge(between(career::kYoungestManager, career::kOldestManager));
+        career.manager.nation = static_cast<int16_t>(between(1, world::kNationCount));
         world::setField(career.managerName, "Soak Manager");
-        int16_t* skills[] = {&m.skillTraining, &m.skillInsight, &m.skillPersuasion, &m.skillDealing, &m.skillE};
-        for (int16_t* s : skills) *s = 1;
-        for (int p = 0; p < 20; ++p) ++*skills[pick(5)];
-        career.skillPointsLeft = 0;
+        career::resetManagerSkills();
+        while (career.skillPointsLeft > 0)
+            career::raiseManagerSkill(static_cast<career::ManagerSkill>(pick(career::kManagerSkills)));
         career::startCareer();
         // The first month's advance may already have raised a message.
         dismiss();
@@ -226,7 +221,7 @@ void Soak::endCareer() {
              : m == msg::kManagerRetires      ? "the manager retired"
                                               : "message " + std::to_string(m)]++;
     // Dismissing the message makes a new world and shows the main menu.
-    process.pendingMessage = 0;
+    process.pendingMessage = msg::kNone;
     process.pendingEvent = 0;
     process.returnToMainMenu = false;
     if (newWorld()) startCareer();
@@ -453,7 +448,7 @@ void Soak::train() {
 
 void Soak::motivate() {
     const int slot = occupiedSlot();
-    if (slot < 0 || career.motivateUsed[slot]) return;  // the used talk's button does nothing
+    if (slot < 0 || stable::talkUsed(slot)) return;  // the used talk's button does nothing
     const int16_t before = career.money;
     count("motivation talk: message " + std::to_string(stable::talk(slot)));
     expectMoney("the motivation talk", before, 0);
@@ -467,9 +462,9 @@ void Soak::release() {
     const int16_t before = career.money;
     const int16_t count0 = career.stableCount;
     const int fee = stable::releaseFee(boxer);
-    const int refusal = stable::release(slot);
-    count("release: " + (refusal ? "message " + std::to_string(refusal) : std::string("left")));
-    if (refusal == 0) {
+    const msg::Code refusal = stable::release(slot);
+    count("release: " + (refusal != msg::kNone ? "message " + std::to_string(refusal) : std::string("left")));
+    if (refusal == msg::kNone) {
         expectMoney("a release", before, -fee);
         ++checks_;
         if (career.boxers[boxer].owner != world::kFreeAgent || career.stableCount != count0 - 1)
@@ -485,7 +480,7 @@ void Soak::renew() {
     if (slot < 0) return;
     const int16_t boxer = career.manager.stable[slot];
     const int16_t months = career.boxers[boxer].contractMonths;
-    const int message = stable::renew(boxer);
+    const msg::Code message = stable::renew(boxer);
     count("renew: message " + std::to_string(message));
     ++checks_;
     if ((message == msg::kContractRenewed) != (months < 9) || (message == msg::kContractRenewed && career.boxers[boxer].contractMonths < months + 6))
@@ -513,18 +508,18 @@ void Soak::arrange() {
     const int ownPosition = own.rank <= world::kRankedLimit ? own.rank - 1 : world::kRankedLimit - 1;
     int p = chance(80) ? ownPosition + between(-8, 6) : pick(world::kRankedLimit);
     p = p < 0 ? 0 : p > world::kRankedLimit - 1 ? world::kRankedLimit - 1 : p;
-    const int refusal = arranging::listClickRefusal(career.selectedSlot, career.selectedBoxer);
-    if (refusal) {
-        process.pendingMessage = static_cast<int16_t>(refusal);
+    const msg::Code refusal = arranging::listClickRefusal(career.selectedSlot, career.selectedBoxer);
+    if (refusal != msg::kNone) {
+        process.pendingMessage = refusal;
         count("arrange: list refused with message " + std::to_string(refusal));
         return;
     }
-    if (const int refused = arranging::chooseOpponent(p)) process.pendingMessage = static_cast<int16_t>(refused);
+    if (const msg::Code refused = arranging::chooseOpponent(p); refused != msg::kNone) process.pendingMessage = refused;
     for (int k = pick(12); k > 0; --k) arranging::stepLater(date);
     if (chance(10)) arranging::stepEarlier(date);
-    const int ok = arranging::okRefusal(career.selectedBoxer, career.challengeTarget, date);
-    if (ok) {
-        process.pendingMessage = static_cast<int16_t>(ok);
+    const msg::Code ok = arranging::okRefusal(career.selectedBoxer, career.challengeTarget, date);
+    if (ok != msg::kNone) {
+        process.pendingMessage = ok;
         count("arrange: OK refused with message " + std::to_string(ok));
         check("a refused booking");
         return;
@@ -613,9 +608,10 @@ void Soak::hire() {
         check("an empty search");
         return;
     }
-    const int position = career::listPosition(static_cast<int16_t>(pick(career.marketLast / 20 + 1) * 20),
-                                              pick(career::kMarketRows), career.marketLast);
-    if (position >= 0) career.hireCandidate = career.marketList[position];
+    // A row, then the page of the list it is on (the player's draws in the order they always had).
+    const int row = pick(career::kMarketRows);
+    const auto page = static_cast<int16_t>(pick(career.marketLast / career::kMarketRows + 1) * career::kMarketRows);
+    career::pickCandidate(page, row);
     const int16_t years = static_cast<int16_t>(chance(90) ? between(1, 5) : 0);
     const int16_t share = static_cast<int16_t>(chance(90) ? between(1, 50) : 0);
     const int16_t candidate = career.hireCandidate;

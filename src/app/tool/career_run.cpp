@@ -3,6 +3,7 @@
 #include "career/career_start.h"
 #include "career/fight_night.h"
 #include "shell/resources.h"
+#include "world/message_codes.h"
 #include "world/records.h"
 
 namespace tool {
@@ -22,7 +23,7 @@ std::vector<Press> playCareer(bool quickStart, int advances) {
         presses.push_back(p);
         // Clicks close the news box, then the message.
         process.pendingEvent = 0;
-        process.pendingMessage = 0;
+        process.pendingMessage = msg::kNone;
         if (p.endsCareer) break;
     }
     // A month's random event loads its picture; the tool lets it go before the program's end takes
