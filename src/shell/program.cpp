@@ -20,6 +20,7 @@
 #include "shell/texts.h"
 #include "shell/tutorial.h"
 #include "world/random.h"
+#include "world/message_codes.h"
 #include "world/records.h"
 #include "world/world_gen.h"
 
@@ -70,7 +71,7 @@ void handleGlobalKeys(platform::GameWindow& w) {
     if (platform::isKeyDown(Escape) && isCareerScreen(state.screenState)) {
         waitKeyRelease(Escape);
         // Escape closes the popups first, in the same press that opens or closes the menu.
-        world::process.pendingMessage = -1;
+        world::process.pendingMessage = msg::kClosedByEscape;
         world::process.pendingEvent = 0;
         world::career.managerPanelOpen = 0;
         if (state.screenState == kGameMenu) {

@@ -11,6 +11,7 @@
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "shell/tutorial.h"
+#include "world/message_codes.h"
 #include "world/records.h"
 #include "world/world_gen.h"
 
@@ -102,7 +103,7 @@ void handleInput() {
         return;
     }
     if (buttons.leftWasDown && process.pendingMessage > 0) {
-        process.pendingMessage = 0;
+        process.pendingMessage = msg::kNone;
         waitMouseRelease();
         if (process.returnToMainMenu) {
             process.returnToMainMenu = false;

@@ -5,6 +5,7 @@
 #include "shell/slots.h"
 #include "shell/state.h"
 #include "shell/texts.h"
+#include "world/message_codes.h"
 #include "world/records.h"
 
 namespace shell {
@@ -48,7 +49,7 @@ void switchTutorial() {
 }
 
 void drawTutorial() {
-    if (world::process.pendingMessage != 0) return;
+    if (world::process.pendingMessage != msg::kNone) return;
     const TutorialStep* t = find(state.tutorialStep);
     if (!t || t->screen != state.screenState || !t->panel.shown()) return;
     const TutorialPanel& panel = t->panel;

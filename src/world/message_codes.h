@@ -6,6 +6,7 @@
 namespace msg {
 
 enum Code : int16_t {
+    kClosedByEscape = -1,  // no message: Escape closed the popups (the tutorial panel shows only at kNone)
     kNone = 0,
     // Arranging a fight.
     kOpponentInOwnStable = 1,     // the chosen opponent is a boxer of the player's stable
