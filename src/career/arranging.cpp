@@ -101,6 +101,29 @@ bool bookedThisMonth(int boxer) {
     return false;
 }
 
+void openRankings() {
+    int count = 0;
+    for (int16_t b : career.manager.stable) count += b >= 0;
+    career.stableCount = static_cast<int16_t>(count);
+    career.selectedBoxer = career.manager.stable[0];
+    career.selectedSlot = 0;
+    career.challengeTarget = -1;
+}
+
+bool ownSlotSelectable(int slot) { return slot >= 0 && slot <= career.stableCount - 1 && slot < world::kStableSize; }
+
+void selectOwnSlot(int slot) {
+    if (slot < 0 || slot >= world::kStableSize) return;
+    career.selectedSlot = static_cast<int16_t>(slot);
+    const int16_t b = career.manager.stable[slot];
+    career.challengeTarget = -1;
+    if (career.fightBooked[slot]) {
+        const int f = bookedFightOf(b);
+        if (f >= 0) career.challengeTarget = career.fights[static_cast<size_t>(f)].boxerB;
+    }
+    if (b >= 0) career.selectedBoxer = b;
+}
+
 msg::Code listClickRefusal(int selectedSlot, int selectedBoxer) {
     if (bookedThisMonth(selectedBoxer)) return msg::kAlreadyBookedThisMonth;
     if (selectedSlot >= 0 && selectedSlot < world::kStableSize) {

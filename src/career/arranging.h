@@ -42,6 +42,14 @@ int16_t previousCategory(int16_t category);
 bool pageBack(int16_t& page);
 bool pageOn(int16_t& page);
 
+// The rankings opened: the stable counted again, its first slot's boxer selected, no opponent chosen.
+void openRankings();
+// The own-boxer arrows may move the selection to stable slot `slot`: it lies within the stable.
+bool ownSlotSelectable(int slot);
+// Stable slot `slot` selected: its boxer (when it holds one), and the opponent he is booked against
+// this month chosen, or none.
+void selectOwnSlot(int slot);
+
 // A stable slot with a booked fight holds this boxer.
 bool bookedThisMonth(int boxer);
 // The message that refuses a click on the list before an opponent is taken (kNone: none):

@@ -99,12 +99,7 @@ void followSelectedBoxer() {
 
 void setUp() {
     careerFrameSetUp();
-    int count = 0;
-    for (int16_t b : career.manager.stable) count += b >= 0;
-    career.stableCount = static_cast<int16_t>(count);
-    career.selectedBoxer = career.manager.stable[0];
-    career.selectedSlot = 0;
-    career.challengeTarget = -1;
+    arranging::openRankings();
     shell::loadPicture(slot::kSkillPoint, "gfx\\SKILLPOINT.tga");
     shell::loadPicture(slot::kRanks, "gfx\\RANKS.jpg");
     shell::loadPicture(slot::kPanelLeft, "gfx\\PANLEFT01.jpg");
@@ -284,21 +279,14 @@ void previousCategory() {
 void moveBoxer(int step) {
     tutorial::report(tutorial::kOwnBoxerArrow);
     const int to = career.selectedSlot + step;
-    if (to < 0 || to > career.stableCount - 1 || to >= world::kStableSize) {
+    if (!arranging::ownSlotSelectable(to)) {
         refuse(msg::kNone);
         return;
     }
     shell::playSound(shell::Sound::Click);
     shell::waitMouseRelease();
-    career.selectedSlot = static_cast<int16_t>(to);
-    const int16_t b = career.manager.stable[to];
-    career.challengeTarget = -1;
-    if (career.fightBooked[to]) {
-        const int f = arranging::bookedFightOf(b);
-        if (f >= 0) career.challengeTarget = career.fights[static_cast<size_t>(f)].boxerB;
-    }
+    arranging::selectOwnSlot(to);
     followSelectedBoxer();
-    if (b >= 0) career.selectedBoxer = b;
 }
 
 void previousBoxer() { moveBoxer(-1); }

@@ -208,6 +208,34 @@ TEST_F(BookingTest, ArrangingFillsTheFirstFreeRecord) {
     EXPECT_EQ(world::randomState(), state);
 }
 
+// The rankings open on the first slot with no opponent; the own-boxer arrows stay within the stable,
+// and a slot with a fight booked this month brings that fight's opponent back as the choice.
+TEST_F(BookingTest, OpeningTheRankingsAndSelectingAnOwnBoxer) {
+    own(1, 11, 12, 60);
+    career.stableCount = 5;  // out of step with the stable: opening counts it again
+    career.selectedSlot = 1;
+    career.challengeTarget = 30;
+    arranging::openRankings();
+    EXPECT_EQ(career.stableCount, 2);
+    EXPECT_EQ(career.selectedSlot, 0);
+    EXPECT_EQ(career.selectedBoxer, 10);
+    EXPECT_EQ(career.challengeTarget, -1);
+
+    for (const auto& [slot, selectable] : {std::pair{-1, false}, {0, true}, {1, true}, {2, false}, {6, false}})
+        EXPECT_EQ(arranging::ownSlotSelectable(slot), selectable) << slot;
+
+    fight(0, 11, 25, 7, 2030);
+    career.fightBooked[1] = 1;
+    career.bookedFight = 0;
+    arranging::selectOwnSlot(1);
+    EXPECT_EQ(career.selectedSlot, 1);
+    EXPECT_EQ(career.selectedBoxer, 11);
+    EXPECT_EQ(career.challengeTarget, 25);
+    arranging::selectOwnSlot(0);
+    EXPECT_EQ(career.selectedBoxer, 10);
+    EXPECT_EQ(career.challengeTarget, -1);
+}
+
 TEST_F(BookingTest, RoundsFollowTheDraw) {
     int seen[13] = {};
     for (uint32_t seed = 1; seed <= 200; ++seed) {

@@ -492,14 +492,11 @@ void Soak::renew() {
 // The rankings screen: its set-up, a boxer of the stable, a click on the list, a date, OK.
 void Soak::arrange() {
     if (career.stableCount <= 0) return;
-    career.selectedBoxer = career.manager.stable[0];
-    career.selectedSlot = 0;
-    career.challengeTarget = -1;
+    arranging::openRankings();
     arranging::Date date = arranging::firstDate();
     const int slot = occupiedSlot();
     if (slot < 0) return;
-    career.selectedSlot = static_cast<int16_t>(slot);
-    career.selectedBoxer = career.manager.stable[slot];
+    arranging::selectOwnSlot(slot);
     const world::Boxer& own = career.boxers[career.selectedBoxer];
     career.rankingsCategory = own.category;
     if (chance(5)) career.rankingsCategory = arranging::nextCategory(career.rankingsCategory);
