@@ -6,6 +6,7 @@
 #include "career/career_start.h"
 #include "fight/bout_state.h"
 #include "screens/boxers.h"
+#include "screens/game_fixture.h"
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
 #include "world/random.h"
@@ -17,21 +18,8 @@ namespace {
 
 using world::career;
 
-class ButtonCountTest : public ShellTest {
+class ButtonCountTest : public QuickStartedGameTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        std::filesystem::create_directory_symlink(std::string(VARNEL_RUNTIME_DIR) + "/gfx", folder.path() / "gfx");
-        for (const char* layout : {"GUI1", "GUI2"})
-            std::filesystem::copy_file(std::string(VARNEL_RUNTIME_DIR) + "/data/" + layout,
-                                       folder.path() / "data" / layout,
-                                       std::filesystem::copy_options::overwrite_existing);
-        shell::loadTexts(shell::kEnglish);
-        app::registerGame();
-        world::seedRandom(11);
-        ASSERT_TRUE(world::generateWorld());
-        career::quickStart();
-    }
     // Entered and drawn once, then the count.
     int countOn(int screen) {
         enter(screen);

@@ -6,6 +6,7 @@
 #include "app/screen_table.h"
 #include "career/career_start.h"
 #include "platform/input.h"
+#include "screens/game_fixture.h"
 #include "shell/screen_frame.h"
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
@@ -18,18 +19,7 @@ namespace {
 
 using namespace shell;
 
-class CareerFrameTest : public ShellTest {
-protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        std::filesystem::create_directory_symlink(std::string(VARNEL_RUNTIME_DIR) + "/gfx", folder.path() / "gfx");
-        loadTexts(kEnglish);
-        app::registerGame();
-        world::seedRandom(11);
-        ASSERT_TRUE(world::generateWorld());
-        career::quickStart();
-    }
-};
+class CareerFrameTest : public QuickStartedGameTest {};
 
 TEST_F(CareerFrameTest, TheCareerScreensCarryTheBarEscapeAndOnFourTheManagerLine) {
     struct Case {

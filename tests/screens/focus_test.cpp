@@ -8,6 +8,7 @@
 #include "fight/bout_state.h"
 #include "platform/input.h"
 #include "platform/pad.h"
+#include "screens/game_fixture.h"
 #include "shell/focus.h"
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
@@ -45,22 +46,8 @@ const char* name(Direction d) {
 }
 constexpr Direction kDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
 
-class FocusTest : public ShellTest {
+class FocusTest : public QuickStartedGameTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        std::filesystem::create_directory_symlink(std::string(VARNEL_RUNTIME_DIR) + "/gfx", folder.path() / "gfx");
-        // The layout files of the main menu and the new-manager screen, as the build wrote them.
-        for (const char* layout : {"GUI1", "GUI2"})
-            std::filesystem::copy_file(std::string(VARNEL_RUNTIME_DIR) + "/data/" + layout,
-                                       folder.path() / "data" / layout,
-                                       std::filesystem::copy_options::overwrite_existing);
-        shell::loadTexts(shell::kEnglish);
-        app::registerGame();
-        world::seedRandom(11);
-        ASSERT_TRUE(world::generateWorld());
-        career::quickStart();
-    }
     // The screen entered and drawn once, as the player first sees it.
     shell::FocusTargets show(int screen) {
         enter(screen);

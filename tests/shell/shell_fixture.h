@@ -56,7 +56,7 @@ private:
 
 // What the stand-in screens saw.
 struct ScreenLog {
-    std::array<int, 13> setUps{};
+    std::array<int, shell::kLastScreen + 1> setUps{};  // by screen id
     std::vector<int> inputs;     // screen of each input call
     bool lastInputLeftWasDown = false;
     int lastInputHovered = -1;
