@@ -83,15 +83,7 @@ TEST_F(ButtonCountTest, TheBoxersPagesCountTheirOwnButtonsAndTheRowsOtherwise) {
 }
 
 TEST_F(ButtonCountTest, FightNightCountsTheScrollButtonsOnlyInTheTextView) {
-    world::Fight& f = career.fights[0];
-    f = world::Fight{};
-    f.boxerA = career.manager.stable[0];
-    f.boxerB = career.manager.stable[1];
-    f.fightMonth = career.month;
-    f.fightYear = career.year;
-    f.rounds = 8;
-    f.purse = 100;
-    fight::beginFight(0);
+    world::Fight& f = beginDueFight();
     EXPECT_EQ(countOn(shell::kPreFight), 6);
     fight::bout.textOnly = false;
     EXPECT_EQ(countOn(shell::kFight), 4);

@@ -75,15 +75,7 @@ TEST_F(FocusTest, EverySnapOfEveryScreenLandsOnTheNearestLiveTargetThatWay) {
                        shell::kRankings, shell::kMarket, shell::kCalendar, shell::kGameMenu})
         expectSnapsLandRight(screen, show(screen));
     // Fight night: a fight of the first boxer in the corner, the ring, the text-only view, the result.
-    world::Fight& f = career.fights[0];
-    f = world::Fight{};
-    f.boxerA = career.manager.stable[0];
-    f.boxerB = career.manager.stable[1];
-    f.fightMonth = career.month;
-    f.fightYear = career.year;
-    f.rounds = 8;
-    f.purse = 100;
-    fight::beginFight(0);
+    world::Fight& f = beginDueFight();
     expectSnapsLandRight(shell::kPreFight, show(shell::kPreFight));
     expectSnapsLandRight(shell::kFight, show(shell::kFight));
     fight::bout.textOnly = true;

@@ -6,9 +6,11 @@
 
 #include "app/screen_table.h"
 #include "career/career_start.h"
+#include "fight/bout_state.h"
 #include "shell/shell_fixture.h"
 #include "shell/texts.h"
 #include "world/random.h"
+#include "world/records.h"
 #include "world/world_gen.h"
 
 namespace shell_test {
@@ -28,6 +30,19 @@ protected:
         world::seedRandom(11);
         ASSERT_TRUE(world::generateWorld());
         career::quickStart();
+    }
+    // Fight night: fight 0, this month, the stable's first boxer against its second, begun.
+    static world::Fight& beginDueFight() {
+        world::Fight& f = world::career.fights[0];
+        f = world::Fight{};
+        f.boxerA = world::career.manager.stable[0];
+        f.boxerB = world::career.manager.stable[1];
+        f.fightMonth = world::career.month;
+        f.fightYear = world::career.year;
+        f.rounds = 8;
+        f.purse = 100;
+        fight::beginFight(0);
+        return f;
     }
 };
 
