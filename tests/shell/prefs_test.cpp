@@ -85,6 +85,18 @@ protected:
     }
     void run() { EXPECT_EQ(runProgram(), 0); }
     Bytes storedPrefs() { return folder.read("prefs"); }
+    // Start clicked with these prefs: how many of the program's messages to the player name `what`
+    // (and `also`, when given).
+    int startTelling(const Bytes& prefs, const std::string& what, const std::string& also = "") {
+        folder.write("prefs", prefs);
+        hl::takeMessages();
+        click(kStartX, kStartY);
+        run();
+        int told = 0;
+        for (const std::string& m : hl::takeMessages())
+            if (m.find(what) != std::string::npos && m.find(also) != std::string::npos) ++told;
+        return told;
+    }
 
     static constexpr int kBoxX = 75, kBoxY = 180, kStartX = 190, kStartY = 280;
 };
@@ -209,14 +221,7 @@ TEST_F(LauncherRun, AnUnknownLanguageIsToldOnceAndNotKept) {
         p[8] = static_cast<uint8_t>(bad & 0xff);
         p[9] = static_cast<uint8_t>((bad >> 8) & 0xff);
         p[60] = 1;
-        folder.write("prefs", p);
-        hl::takeMessages();
-        click(kStartX, kStartY);
-        run();
-        int told = 0;
-        for (const std::string& m : hl::takeMessages())
-            if (m.find("prefs") != std::string::npos && m.find(std::to_string(bad)) != std::string::npos) ++told;
-        EXPECT_EQ(told, 1);
+        EXPECT_EQ(startTelling(p, "prefs", std::to_string(bad)), 1);
         EXPECT_STREQ(text(406), "New career");
         const Bytes stored = storedPrefs();
         ASSERT_EQ(stored.size(), kPrefsSize);
@@ -240,14 +245,7 @@ TEST_F(LauncherRun, MissingTextsAreToldOnceNamingTheFile) {
             std::filesystem::remove(folder.path() / "data" / "languages.ini");
         Bytes p(kPrefsSize, 0);
         p[60] = 1;
-        folder.write("prefs", p);
-        hl::takeMessages();
-        click(kStartX, kStartY);
-        run();
-        int told = 0;
-        for (const std::string& m : hl::takeMessages())
-            if (m.find("languages.ini") != std::string::npos) ++told;
-        EXPECT_EQ(told, 1);
+        EXPECT_EQ(startTelling(p, "languages.ini"), 1);
     }
 }
 

@@ -66,25 +66,24 @@ bool parseOrders(std::string_view text, long long (&orders)[3]) {
     return true;
 }
 
+// The options of the fight that both commands take.
+#define VARNEL_FIGHT_OPTIONS \
+    "  --seed N        generator seed of the world, 0..4294967295\n" \
+    "  --a BOXER       the player's boxer, a boxer index 0..2499\n" \
+    "  --b BOXER       the opponent, another boxer index\n" \
+    "  --rounds R      scheduled rounds, 1..12 (default 12)\n" \
+    "  --pace P        pace, 1 fast .. 3 slow (default 1)\n" \
+    "  --orders S,G,C  style, guard and corner orders, each 0..2 (default 0,0,0)\n"
+
 constexpr const char* kBoutUsage =
     "usage: varnel-tool bout --seed N --a BOXER --b BOXER [--rounds R] [--pace P] [--orders S,G,C] [--instant]\n"
-    "  --seed N        generator seed of the world, 0..4294967295\n"
-    "  --a BOXER       the player's boxer, a boxer index 0..2499\n"
-    "  --b BOXER       the opponent, another boxer index\n"
-    "  --rounds R      scheduled rounds, 1..12 (default 12)\n"
-    "  --pace P        pace, 1 fast .. 3 slow (default 1)\n"
-    "  --orders S,G,C  style, guard and corner orders, each 0..2 (default 0,0,0)\n"
+    VARNEL_FIGHT_OPTIONS
     "  --instant       resolve the fight as the calendar's instant result\n";
 
 constexpr const char* kBoutsUsage =
     "usage: varnel-tool bouts --seed N --a BOXER --b BOXER [--rounds R] [--pace P] [--orders S,G,C] --count K\n"
     "                         [--jobs J] [--format table|csv|json] [--sweep FILE]\n"
-    "  --seed N        generator seed of the world, 0..4294967295\n"
-    "  --a BOXER       the player's boxer, a boxer index 0..2499\n"
-    "  --b BOXER       the opponent, another boxer index\n"
-    "  --rounds R      scheduled rounds, 1..12 (default 12)\n"
-    "  --pace P        pace, 1 fast .. 3 slow (default 1)\n"
-    "  --orders S,G,C  style, guard and corner orders, each 0..2 (default 0,0,0)\n"
+    VARNEL_FIGHT_OPTIONS
     "  --count K       bouts to play (of each case of a sweep), 1..10000000 (default 1)\n"
     "Without the options below the bouts run on one generator, one after another.\n"
     "With any of them, each bout is seeded from N and its number, the same for any J:\n"
@@ -92,6 +91,7 @@ constexpr const char* kBoutsUsage =
     "  --format F      table: statistics (default); csv, json: one row per bout\n"
     "  --sweep FILE    a case for every combination of the file's lines\n"
     "                  'pairings A:B ...', 'rounds R ...', 'paces P ...', 'orders S,G,C ...'\n";
+#undef VARNEL_FIGHT_OPTIONS
 
 // The options; false after the usage error has been reported.
 bool parse(int argc, char** argv, bool many, Options& o) {
